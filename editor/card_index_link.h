@@ -1,0 +1,31 @@
+#pragma once
+
+#include <string>
+
+namespace editor {
+
+// What the editor needs of the teacher card index. The card index implements
+// it; until then (and in tests that need no cards) keine_kartei does nothing.
+class kartei_anbindung {
+public:
+    virtual ~kartei_anbindung() = default;
+
+    virtual void lade_kartei(const std::string& name) = 0;
+    virtual void speichere_kartei(const std::string& name) = 0;
+    virtual void importiere_lehrdat(const std::string& name) = 0;
+    virtual void alle_lehrer() = 0;      // refills the teacher table from the cards
+    virtual void zeige_kartei() = 0;     // shows the card index window modally
+    virtual std::string statistikkuerzel(const std::string& code) = 0;
+};
+
+class keine_kartei : public kartei_anbindung {
+public:
+    void lade_kartei(const std::string&) override {}
+    void speichere_kartei(const std::string&) override {}
+    void importiere_lehrdat(const std::string&) override {}
+    void alle_lehrer() override {}
+    void zeige_kartei() override {}
+    std::string statistikkuerzel(const std::string&) override { return {}; }
+};
+
+} // namespace editor

@@ -1,0 +1,19 @@
+#pragma once
+
+#include "editor/card_index_link.h"
+#include "editor/session.h"
+
+namespace editor {
+
+inline constexpr const char* kartei_dateiname = "adresslehrdat.int";
+inline constexpr const char* lehrdat_dateiname = "lehrdat.int";
+
+// Empties the plan and the teacher table for "Neu", makes sure a card file
+// exists (converting the old teacher file), reloads the cards and refills the
+// teacher table. Left-over bytes behind the emptied texts stay.
+void init_plan(Sitzung& sitzung, kartei_anbindung& kartei);
+
+// Steps 1 to 4 alone: the plan and the teacher table emptied.
+void leere_plan(plantyp& plan, lehrertabelle_t& lehrertabelle);
+
+} // namespace editor

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+namespace rtl {
+
+// A file opened for reading fixed-size records, as the data files are: no
+// header, the size alone tells how many records there are; a trailing part
+// shorter than one record is never read. Errors raise InOutError.
+class RecordReader {
+public:
+    RecordReader(const std::string& path, std::size_t record_size);
+    ~RecordReader();
+    RecordReader(const RecordReader&) = delete;
+    RecordReader& operator=(const RecordReader&) = delete;
+
+    // Reads the next whole record into record (record_size bytes); false when
+    // no whole record is left.
+    bool next(void* record);
+
+private:
+    std::string path_;
+    std::size_t record_size_;
+    int fd_;
+};
+
+// Reads the first record of the file into record; a shorter file fails with
+// code 100 and leaves record untouched.
+void read_first_record(const std::string& path, void* record, std::size_t record_size);
+
+// Writes the whole content of a file: first into a temporary file in the same
+// folder, then renamed over path, so that a failed save leaves the previous
+// file as it was. Errors raise InOutError.
+void write_file_atomically(const std::string& path, const void* data, std::size_t size);
+
+} // namespace rtl

@@ -1,0 +1,45 @@
+#include "ui/qt/image_widget.h"
+
+#include "ui/qt/application.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace ui::qt {
+
+namespace {
+constexpr int dots_per_meter_96_dpi = 3780;
+}
+
+ImageWidget::ImageWidget(int width, int height, QWidget* parent)
+    : QWidget(parent), image_(width, height, QImage::Format_RGB32)
+{
+    image_.setDotsPerMeterX(dots_per_meter_96_dpi);
+    image_.setDotsPerMeterY(dots_per_meter_96_dpi);
+    image_.fill(Qt::white);
+    setFixedSize(width, height);
+    setMouseTracking(true);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void ImageWidget::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.drawImage(0, 0, image_);
+}
+
+void ImageWidget::mousePressEvent(QMouseEvent* event)
+{
+    const QPoint at = event->position().toPoint();
+    if (on_mouse_down)
+        Application::instance().guard([&] { on_mouse_down(event->button(), at.x(), at.y()); });
+}
+
+void ImageWidget::mouseMoveEvent(QMouseEvent* event)
+{
+    const QPoint at = event->position().toPoint();
+    if (on_mouse_move)
+        Application::instance().guard([&] { on_mouse_move(at.x(), at.y()); });
+}
+
+} // namespace ui::qt
