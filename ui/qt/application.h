@@ -39,11 +39,12 @@ public:
         }
     }
 
-    // A handler for a Qt signal that runs f inside guard().
+    // A slot for a Qt signal that runs f inside guard(); the signal's
+    // arguments are not passed on.
     template <class F>
     auto handler(F f)
     {
-        return [this, f](auto&&... args) { guard([&] { f(args...); }); };
+        return [this, f](auto&&...) { guard(f); };
     }
 
     void report(const std::exception& failure);

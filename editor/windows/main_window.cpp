@@ -1,0 +1,332 @@
+#include "editor/windows/main_window.h"
+
+#include "rtl/file_system.h"
+#include "ui/qt/application.h"
+#include "ui/qt/form.h"
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QResizeEvent>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStatusBar>
+#include <QStyle>
+#include <QTabBar>
+#include <QTabWidget>
+
+namespace editor {
+
+const ui::FileDialogSpec TForm1::OpenDialog1{"Velmora|*.vlm", ""};
+const ui::FileDialogSpec TForm1::SaveDialog1{"Velmora|*.vlm", "*.vlm"};
+
+namespace {
+
+constexpr int start_breite = 797;
+constexpr int start_hoehe = 600;
+
+QFont pixel_font(const char* family, int pixels, bool bold = false)
+{
+    QFont font(family);
+    font.setPixelSize(pixels);
+    font.setBold(bold);
+    return font;
+}
+
+} // namespace
+
+TForm1::TForm1(ui::qt::Application& app, Sitzung& sitzung) : app_(app), s_(sitzung)
+{
+    setWindowTitle("Velmora V2.2");
+    setFont(pixel_font("MS Sans Serif", 13));
+    build_controls();
+    build_menus();
+    resize(start_breite, start_hoehe);
+}
+
+void TForm1::build_controls()
+{
+    auto* client = new QWidget(this);
+    setCentralWidget(client);
+
+    TabControl1 = new QWidget(client);
+    ui::qt::place(TabControl1, 0, 3, 785, 329);
+    TabControl1Tabs = new QTabBar(TabControl1);
+    TabControl1Tabs->setFont(pixel_font("MS Sans Serif", 17));
+    TabControl1Tabs->setExpanding(false);
+    TabControl1Tabs->setDrawBase(true);
+    for (int tag = 1; tag <= tage; ++tag)
+        TabControl1Tabs->addTab(QString::fromStdString(std::string(tage_lang[static_cast<std::size_t>(tag)])));
+    TabControl1Tabs->setGeometry(0, 0, 785, 27);
+    connect(TabControl1Tabs, &QTabBar::currentChanged, this, app_.handler([this] { TabControl1Change(); }));
+
+    ScrollBox1 = new QScrollArea(TabControl1);
+    ui::qt::place(ScrollBox1, 0, 27, 785, 302);
+    Image1 = new ui::qt::ImageWidget(1000, 750);
+    Image1->setAccessibleName("Tagesraster");
+    Image1->on_mouse_down = [this](Qt::MouseButton button, int x, int y) { Image1MouseDown(button, x, y); };
+    Image1->on_mouse_move = [this](int x, int y) { Image1MouseMove(x, y); };
+    ScrollBox1->setWidget(Image1);
+    ScrollBox1->setWidgetResizable(false);
+
+    Notebook1 = new ui::qt::Notebook(client);
+    ui::qt::place(Notebook1, 0, 349, 185, 172);
+    build_lesson_page(Notebook1->add_page("Plan"));
+    build_class_page(Notebook1->add_page("Klassen"));
+    build_period_page(Notebook1->add_page("Stunden"));
+    Notebook1->add_page("leer");
+    Notebook1->show_page("leer");
+
+    PageControl1 = new QTabWidget(client);
+    ui::qt::place(PageControl1, 192, 336, 593, 186);
+    PageControl1->tabBar()->setFont(pixel_font("MS Sans Serif", 13));
+    for (const char* caption : {"Lehrer/Raum", "Klasse", "alle Klassen", "alle Lehrer"})
+        PageControl1->addTab(new QWidget, caption);
+
+    Label1 = new QLabel(client);
+    Label1->setFont(pixel_font("Arial", 17));
+    ui::qt::place(Label1, 728, 16, 40, 20);
+    Label1->hide();
+
+    StatusBar1 = new ui::qt::StatusPanels({70, 150, 150});
+    statusBar()->setSizeGripEnabled(false);
+    statusBar()->addWidget(StatusBar1, 1);
+    statusBar()->setFixedHeight(19);
+}
+
+void TForm1::build_lesson_page(QWidget* page)
+{
+    struct lage {
+        int left, top;
+        const char* hint;
+    };
+    const std::array<lage, 6> edits = {{{32, 6, "Lehrer"}, {32, 48, "Fach"}, {32, 88, "Raum"},
+                                        {96, 6, "ggf. 2.Lehrer"}, {96, 46, "ggf. 2.Fach"}, {96, 88, "ggf. 2.Raum"}}};
+    const QFont edit_font = pixel_font("Arial", 20);
+    for (std::size_t i = 0; i < edits.size(); ++i) {
+        auto* edit = new ui::qt::Edit(page);
+        ui::qt::place(edit, edits[i].left, edits[i].top, 57, 31);
+        edit->setFont(edit_font);
+        edit->setToolTip(edits[i].hint);
+        edit->setAccessibleName(edits[i].hint);
+        edit->set_max_typed_length(2);
+        const int nummer = static_cast<int>(i) + 1;
+        edit->on_change = [this, nummer] { lesson_edit_changed(nummer); };
+        lesson_edits[i] = edit;
+
+        auto* box = new QCheckBox(page);
+        ui::qt::place(box, i < 3 ? 8 : 160, 13 + 40 * static_cast<int>(i % 3), 17, 17);
+        box->setChecked(true);
+        box->setFocusPolicy(Qt::ClickFocus);
+        box->setAccessibleName(QString("Tabstopp %1").arg(edits[i].hint));
+        connect(box, &QCheckBox::toggled, this, app_.handler([edit, box] { edit->set_tab_stop(box->isChecked()); }));
+        check_boxes[i] = box;
+    }
+
+    BitBtn2 = new ui::qt::EnterButton(page);
+    ui::qt::place(BitBtn2, 32, 136, 121, 25);
+    BitBtn2->setIcon(style()->standardIcon(QStyle::SP_ArrowDown));
+    BitBtn2->setToolTip("zur nächsten Stunde");
+    BitBtn2->setAccessibleName("zur nächsten Stunde");
+    BitBtn2->on_enter = [this] { BitBtn2Enter(); };
+
+    SpeedButton1 = new ui::qt::SpeedButton(page);
+    ui::qt::place(SpeedButton1, 152, 136, 25, 25);
+    SpeedButton1->setIcon(style()->standardIcon(QStyle::SP_FileDialogContentsView));
+    SpeedButton1->setToolTip("für nächste Stunde übernehmen");
+    SpeedButton1->setAccessibleName("für nächste Stunde übernehmen");
+    SpeedButton1->on_click = [this] { SpeedButton1Click(); };
+
+    for (std::size_t i = 0; i + 1 < lesson_edits.size(); ++i)
+        QWidget::setTabOrder(lesson_edits[i], lesson_edits[i + 1]);
+    QWidget::setTabOrder(lesson_edits[5], BitBtn2);
+}
+
+void TForm1::build_class_page(QWidget* page)
+{
+    const QFont edit_font = pixel_font("Arial", 20);
+    const auto make = [&](int left, int top, int width, const char* hint) {
+        auto* edit = new ui::qt::Edit(page);
+        ui::qt::place(edit, left, top, width, 31);
+        edit->setFont(edit_font);
+        edit->setToolTip(hint);
+        edit->setAccessibleName(hint);
+        edit->set_max_typed_length(2);
+        return edit;
+    };
+    Edit7 = make(32, 6, 105, "Klasse");
+    Edit8 = make(32, 38, 49, "Klassenlehrer");
+    Edit9 = make(88, 38, 49, "Klassenraum");
+    Edit12 = make(32, 72, 105, "Wochenstunden");
+    Edit7->on_change = [this] { class_edit_changed(&klassentyp::klasse, Edit7, true); };
+    Edit8->on_change = [this] { class_edit_changed(&klassentyp::klassenlehrer, Edit8, true); };
+    Edit9->on_change = [this] { class_edit_changed(&klassentyp::klassenraum, Edit9, true); };
+    Edit12->on_change = [this] { class_edit_changed(&klassentyp::wochenstunden, Edit12, false); };
+
+    auto* group = new QGroupBox("Klasse / Spalte", page);
+    ui::qt::place(group, 8, 108, 161, 57);
+    struct knopf {
+        const char* caption;
+        int left, width;
+    };
+    for (const knopf& k : {knopf{"einf.", 8, 41}, knopf{"löschen", 48, 57}, knopf{"autom.", 104, 49}}) {
+        auto* button = new QPushButton(k.caption, group);
+        ui::qt::place(button, k.left, 24, k.width, 25);
+    }
+}
+
+void TForm1::build_period_page(QWidget* page)
+{
+    const QFont edit_font = pixel_font("Arial", 20);
+    const auto make = [&](int top, const char* hint, ShortString<10> zeittyp::*field) {
+        auto* edit = new ui::qt::Edit(page);
+        ui::qt::place(edit, 8, top, 97, 31);
+        edit->setFont(edit_font);
+        edit->setToolTip(hint);
+        edit->setAccessibleName(hint);
+        edit->set_max_typed_length(5);
+        edit->on_change = [this, field, edit] { time_edit_changed(field, edit); };
+        return edit;
+    };
+    edit10 = make(40, "Beginn der Stunde", &zeittyp::beginn);
+    edit11 = make(80, "Ende der Stunde", &zeittyp::ende);
+}
+
+void TForm1::build_menus()
+{
+    QMenu* datei = menuBar()->addMenu("Datei");
+    const auto item = [this](QMenu* menu, const char* caption, void (TForm1::*command)()) {
+        QAction* action = menu->addAction(caption);
+        if (command)
+            connect(action, &QAction::triggered, this, app_.handler([this, command] { (this->*command)(); }));
+        return action;
+    };
+    Neu1 = item(datei, "Neu", &TForm1::Neu1Click);
+    Planladen1 = item(datei, "Laden...", &TForm1::Planladen1Click);
+    Planspeichern1 = item(datei, "Speichern", &TForm1::Planspeichern1Click);
+    Planspeichernunter1 = item(datei, "Speichern unter...", &TForm1::Planspeichernunter1Click);
+    datei->addSeparator();
+    ExportUVD1 = item(datei, "Export UVD.txt", nullptr);
+    datei->addSeparator();
+    Drucken1 = datei->addMenu("Drucken");
+    for (const char* caption : {"Gesamtplan", "Klassenplan", "Klassenplan quer", "Lehrerplan", "Raumplan",
+                                "Übersichtsplan", "Übersichtsplan (1-6)", "Vertretungsplan"})
+        Drucken1->addAction(caption);
+    Druckereinrichtung1 = item(datei, "Druckereinrichtung...", nullptr);
+    datei->addSeparator();
+    Lehrerdatei1 = item(datei, "Lehrerdatei...", &TForm1::Lehrerdatei1Click);
+    Vertretungsplan2 = item(datei, "Vertretungsplan...", &TForm1::Vertretungsplan2Click);
+    datei->addSeparator();
+    Info1 = item(datei, "Info", &TForm1::Info1Click);
+    datei->addSeparator();
+    Programmende1 = item(datei, "Programmende", &TForm1::Programmende1Click);
+
+    QMenu* optionen = menuBar()->addMenu("Optionen");
+    optionen_t& o = s_.optionen;
+    const auto option = [&](const char* caption, bool& tick, void (TForm1::*effect)()) {
+        QAction* action = optionen->addAction(caption);
+        action->setCheckable(true);
+        action->setChecked(tick);
+        connect_option(action, tick, effect);
+        return action;
+    };
+    Lehrereinsatz1 = option("doppelten Lehrereinsatz anzeigen", o.Lehrereinsatz1, &TForm1::neu_zeichnen_und_leer);
+    Raumnutzung1 = option("doppelte Raumnutzung anzeigen", o.Raumnutzung1, &TForm1::neu_zeichnen_und_leer);
+    optionen->addSeparator();
+    Klassenplananz1 = option("Klassenplan anzeigen", o.Klassenplananz1, &TForm1::nur_ansichten_leeren);
+    RaumLehrerplananz1 = option("Raum/Lehrerplan anzeigen", o.RaumLehrerplananz1, &TForm1::nur_ansichten_leeren);
+    Statistikanz1 = option("Statistik anzeigen", o.Statistikanz1, &TForm1::nur_ansichten_leeren);
+    Lehrereinsatzanz1 = option("Lehrereinsatz anzeigen", o.Lehrereinsatzanz1, &TForm1::nur_ansichten_leeren);
+    optionen->addSeparator();
+    Sporthalle1 = option("Raum \"tu\" gelb unterlegen (Ausdruck)", o.Sporthalle1, &TForm1::nichts);
+    Schwimmen1 = option("Raum \"sw\" blau unterlegen (Ausdruck)", o.Schwimmen1, &TForm1::nichts);
+    Foerder1 = option("Fach/Raum \"fö\" grün unterlegen (Ausdruck)", o.Foerder1, &TForm1::nichts);
+    KlassenlehrerunterlegenAusdruck1 = option("Klassenlehrer unterlegen (Ausdruck Kl-Plan quer)",
+                                              o.KlassenlehrerunterlegenAusdruck1, &TForm1::nichts);
+    optionen->addSeparator();
+    Stunden081 = option("Stunden 0-8 (statt 1-9)", o.Stunden081, &TForm1::neu_zeichnen_und_leer);
+
+    QMenu* extras = menuBar()->addMenu("Extras");
+    Lehrerersetzen1 = item(extras, "Lehrer ersetzen...", nullptr);
+    Fcherbezeichnungen1 = item(extras, "Fächerbezeichnungen...", nullptr);
+    Rau1 = item(extras, "Raumbezeichnungen...", nullptr);
+}
+
+void TForm1::connect_option(QAction* item, bool& tick, void (TForm1::*effect)())
+{
+    // The menu flips its tick itself; the model's copy follows it before the effect runs.
+    connect(item, &QAction::triggered, this, app_.handler([this, item, &tick, effect] {
+        tick = item->isChecked();
+        (this->*effect)();
+    }));
+}
+
+void TForm1::neu_zeichnen_und_leer()
+{
+    aufbau_plan();
+    anzeigen(akt_tag_);
+    Notebook1->show_page("leer");
+}
+
+void TForm1::nur_ansichten_leeren() { leere_felder(); }
+
+void TForm1::nichts() {}
+
+void TForm1::FormCreate()
+{
+    kein_plan_ = true;
+    s_.programm_pfad = rtl::current_directory() + "/";
+    plan_dateiname_.clear();
+    akt_tag_ = 1;
+    akt_stunde_ = 0;
+    akt_klasse_ = 0;
+    tab_sperre_ = false;
+    StatusBar1->set_panel(1, "");
+    StatusBar1->set_panel(0, "");
+    StatusBar1->set_panel(2, "");
+}
+
+void TForm1::TabControl1Change()
+{
+    if (tab_sperre_)
+        return;
+    akt_tag_ = static_cast<std::uint16_t>(TabControl1Tabs->currentIndex() + 1);
+    aufbau_plan();
+    anzeigen(akt_tag_);
+    Notebook1->show_page("leer");
+}
+
+void TForm1::resizeEvent(QResizeEvent* event)
+{
+    QMainWindow::resizeEvent(event);
+    app_.guard([this] { FormResize(); });
+}
+
+void TForm1::FormResize()
+{
+    const int breite = width();
+    const int hoehe = height();
+    if (hoehe <= 600 || breite <= 800)
+        return;
+    TabControl1->resize(breite - 15, hoehe - 271);
+    TabControl1Tabs->resize(breite - 15, TabControl1Tabs->height());
+    ScrollBox1->resize(breite - 15, hoehe - 298);
+    PageControl1->move(PageControl1->x(), hoehe - 264);
+    Notebook1->move(Notebook1->x(), hoehe - 251);
+}
+
+void TForm1::Vertretungsplan2Click()
+{
+    if (fenster_.Form5)
+        fenster_.Form5->show_modal();
+}
+
+void TForm1::Info1Click()
+{
+    if (fenster_.AboutBox)
+        fenster_.AboutBox->show_modal();
+}
+
+} // namespace editor

@@ -1,0 +1,79 @@
+// The plan-file and teacher-file commands of the menu "Datei".
+#include "editor/windows/main_window.h"
+
+#include "editor/init_plan.h"
+#include "editor/plan_file.h"
+#include "rtl/file_system.h"
+#include "ui/qt/application.h"
+
+namespace editor {
+
+void TForm1::tag_neu_zeichnen()
+{
+    leere_felder();
+    aufbau_plan();
+    anzeigen(akt_tag_);
+}
+
+void TForm1::Neu1Click()
+{
+    kein_plan_ = false;
+    // The plan is emptied first, so from here on it belongs to no file, even
+    // when the card file step below fails.
+    plan_dateiname_.clear();
+    init_plan(s_, *kartei_);
+    tag_neu_zeichnen();
+}
+
+void TForm1::Planladen1Click()
+{
+    const auto name = app_.prompter().open_file_name(OpenDialog1);
+    if (!name)
+        return;
+    kein_plan_ = false;
+    lade_plan(s_.plan, *name);
+    // Only a plan that was read names its file: a failed load keeps the old
+    // plan with the old name, so "Speichern" never writes it elsewhere.
+    plan_dateiname_ = *name;
+    kartei_->lade_kartei(s_.datei_im_programmpfad(kartei_dateiname));
+    kartei_->alle_lehrer();
+    tag_neu_zeichnen();
+}
+
+void TForm1::Planspeichern1Click()
+{
+    if (plan_dateiname_.empty()) {
+        Planspeichernunter1Click();
+        return;
+    }
+    speichere_plan(s_.plan, plan_dateiname_);
+}
+
+void TForm1::Planspeichernunter1Click()
+{
+    const auto name = app_.prompter().save_file_name(SaveDialog1);
+    if (!name)
+        return;
+    plan_dateiname_ = *name;
+    speichere_plan(s_.plan, plan_dateiname_);
+}
+
+void TForm1::Lehrerdatei1Click()
+{
+    const std::string kartei_datei = s_.datei_im_programmpfad(kartei_dateiname);
+    if (rtl::file_exists(kartei_datei))
+        kartei_->lade_kartei(kartei_datei);
+    else
+        kartei_->importiere_lehrdat(s_.datei_im_programmpfad(lehrdat_dateiname));
+    kartei_->zeige_kartei();
+    kartei_->speichere_kartei(kartei_datei);
+    kartei_->alle_lehrer();
+    if (!kein_plan_) {
+        tag_neu_zeichnen();
+        Notebook1->show_page("leer");
+    }
+}
+
+void TForm1::Programmende1Click() { close(); }
+
+} // namespace editor
