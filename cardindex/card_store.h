@@ -1,0 +1,55 @@
+#pragma once
+
+#include "cardindex/karteikarte.h"
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+namespace cardindex {
+
+inline constexpr int max_karten = 200;
+
+// The card store: up to 200 cards sorted by surname (byte order), one current
+// card and its working copy karte, which the card window edits.
+class lehrertyp {
+public:
+    karteikarte karte{};            // working copy of the current card
+    std::uint16_t akt_karte = 0;    // 1-based; 0: no current card
+
+    lehrertyp();                    // anlegen
+    ~lehrertyp();
+    lehrertyp(const lehrertyp&) = delete;
+    lehrertyp& operator=(const lehrertyp&) = delete;
+
+    std::uint16_t anzahl() const;
+    const karteikarte& gespeicherte_karte(int nummer) const; // 1-based, read only
+
+    // Each returns false when a full store refused the card; then no stored
+    // card changed and karte holds the current card again (or is unchanged
+    // when there is none), so a later aendern cannot overwrite a stored card.
+    bool einfuegen();
+    bool aendern();
+    void loeschen();
+
+    void erster();
+    void naechster();
+    void voriger();
+    void gehe_zu(std::uint16_t nummer);
+    void leeren();
+    void alle_loeschen();
+
+    // File operations raise rtl::InOutError; each returns how many records
+    // a full store did not take.
+    int laden(const std::string& name);
+    int import_lehrdat(const std::string& name);
+    int import_lehrer(const std::string& name);
+    void speichern(const std::string& name);
+
+private:
+    std::array<std::unique_ptr<karteikarte>, max_karten> karten_;
+    std::uint16_t anzahl_ = 0;
+};
+
+} // namespace cardindex

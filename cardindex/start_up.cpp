@@ -1,0 +1,20 @@
+#include "cardindex/start_up.h"
+
+#include "rtl/file_system.h"
+
+namespace cardindex {
+
+int lade_kartei_beim_start(lehrertyp& kartei, const std::string& programm_pfad)
+{
+    kartei.alle_loeschen();
+    const std::string kartei_datei = programm_pfad + "adresslehrdat.int";
+    if (rtl::file_exists(kartei_datei))
+        return kartei.laden(kartei_datei);
+    const std::string lehrdat = programm_pfad + "lehrdat.int";
+    if (rtl::file_exists(lehrdat))
+        return kartei.import_lehrdat(lehrdat);
+    // Not tested first: with none of the three files this raises "Datei nicht gefunden".
+    return kartei.import_lehrer(programm_pfad + "lehrer.int");
+}
+
+} // namespace cardindex
