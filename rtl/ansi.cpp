@@ -33,6 +33,14 @@ void append_utf8(std::string& out, char32_t cp)
     }
 }
 
+// Overlong forms, surrogate halves and numbers beyond Unicode are no
+// characters: taking them would let invalid input smuggle in bytes like "/".
+bool is_shortest_scalar(char32_t cp, int extra)
+{
+    constexpr char32_t smallest[] = {0, 0x80, 0x800, 0x10000};
+    return cp >= smallest[extra] && cp <= 0x10FFFF && !(cp >= 0xD800 && cp <= 0xDFFF);
+}
+
 } // namespace
 
 char32_t ansi_to_unicode(unsigned char byte)
@@ -84,6 +92,8 @@ std::string utf8_to_ansi(std::string_view utf8)
             }
             cp = (cp << 6) | (next & 0x3F);
         }
+        if (valid && !is_shortest_scalar(cp, extra))
+            valid = false;
         if (!valid) {
             out += '?';
             ++i;

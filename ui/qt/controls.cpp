@@ -3,32 +3,60 @@
 #include "ui/qt/application.h"
 #include "ui/qt/text.h"
 
+#include <QFocusEvent>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QValidator>
 
 namespace ui::qt {
 
-namespace {
-
-// Refuses typed text longer than the limit; text set by the program does not
-// pass through a validator, so it is kept whole.
-class LengthLimit : public QValidator {
+// Refuses typed input that leaves the text longer than the limit and no
+// shorter than it was, as edit controls with a typing limit do: a longer text
+// set by the program stays whole and can be shortened, not lengthened. Text
+// set by the program is never refused, so the edit never holds "invalid"
+// input (which would stop returnPressed and editingFinished).
+class Edit::TypingLimit : public QValidator {
 public:
-    LengthLimit(int limit, QObject* parent) : QValidator(parent), limit_(limit) {}
+    TypingLimit(int limit, Edit& edit) : QValidator(&edit), limit_(limit), edit_(edit) {}
     State validate(QString& input, int&) const override
     {
-        return input.size() <= limit_ ? Acceptable : Invalid;
+        const qsizetype before = edit_.typed_from_;
+        return before >= 0 && input.size() > limit_ && input.size() >= before ? Invalid : Acceptable;
     }
 
 private:
     int limit_;
+    const Edit& edit_;
 };
+
+namespace {
+
+// The user's input that can insert text: printable keys, paste, input
+// methods, a dropped text and the middle-button paste; Tab and Return are
+// left out, since their handlers may set texts by program.
+bool may_insert_text(const QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::KeyPress: {
+        const auto* key = static_cast<const QKeyEvent*>(event);
+        return key->matches(QKeySequence::Paste) || (!key->text().isEmpty() && key->text().at(0).isPrint());
+    }
+    case QEvent::InputMethod:
+    case QEvent::Drop:
+    case QEvent::MouseButtonRelease:
+    case QEvent::ContextMenu:
+        return true;
+    default:
+        return false;
+    }
+}
 
 } // namespace
 
 Edit::Edit(QWidget* parent) : QLineEdit(parent)
 {
     connect(this, &QLineEdit::textChanged, this, [this] {
+        typed_from_ = -1; // what the handler sets is the program's text
         if (on_change)
             Application::instance().guard(on_change);
     });
@@ -37,14 +65,28 @@ Edit::Edit(QWidget* parent) : QLineEdit(parent)
 void Edit::set_max_typed_length(int length)
 {
     delete validator();
-    setValidator(length > 0 ? new LengthLimit(length, this) : nullptr);
+    setValidator(length > 0 ? new TypingLimit(length, *this) : nullptr);
+}
+
+bool Edit::event(QEvent* event)
+{
+    if (typed_from_ >= 0 || !may_insert_text(event))
+        return QLineEdit::event(event);
+    typed_from_ = text().size();
+    const bool handled = QLineEdit::event(event);
+    typed_from_ = -1;
+    return handled;
 }
 
 void Edit::set_tab_stop(bool tab_stop) { setFocusPolicy(tab_stop ? Qt::StrongFocus : Qt::ClickFocus); }
 
 bool Edit::tab_stop() const { return (focusPolicy() & Qt::TabFocus) != 0; }
 
-void Edit::set_ansi_text(std::string_view ansi) { setText(from_ansi(ansi)); }
+void Edit::set_ansi_text(std::string_view ansi)
+{
+    typed_from_ = -1;
+    setText(from_ansi(ansi));
+}
 
 std::string Edit::ansi_text() const { return to_ansi(text()); }
 
@@ -53,6 +95,12 @@ EnterButton::EnterButton(QWidget* parent) : QPushButton(parent) { setAutoDefault
 void EnterButton::focusInEvent(QFocusEvent* event)
 {
     QPushButton::focusInEvent(event);
+    // The window coming back (after a message box, a menu or another program)
+    // returns the focus to the button without entering it anew; running the
+    // handler then would repeat a failing handler's error box without end.
+    const Qt::FocusReason reason = event->reason();
+    if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason || reason == Qt::MenuBarFocusReason)
+        return;
     if (on_enter)
         Application::instance().guard(on_enter);
 }

@@ -27,6 +27,15 @@ public:
     std::string ansi_text() const;
 
     std::function<void()> on_change;
+
+protected:
+    bool event(QEvent* event) override;
+
+private:
+    class TypingLimit;
+    // The length of the text before the user's input now being handled;
+    // -1 while the text is not being typed (the program may set any text).
+    qsizetype typed_from_ = -1;
 };
 
 // A button whose handler runs when it receives the keyboard focus (by Tab or click).

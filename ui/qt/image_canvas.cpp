@@ -4,10 +4,37 @@
 
 #include <QImage>
 #include <cstdlib>
+#include <vector>
 
 namespace ui::qt {
 
 QColor qt_color(Color color) { return QColor(color.r, color.g, color.b); }
+
+std::vector<QPoint> line_pixels(int x1, int y1, int x2, int y2)
+{
+    std::vector<QPoint> pixels;
+    const int dx = std::abs(x2 - x1);
+    const int dy = -std::abs(y2 - y1);
+    const int step_x = x1 < x2 ? 1 : -1;
+    const int step_y = y1 < y2 ? 1 : -1;
+    int error = dx + dy;
+    int x = x1;
+    int y = y1;
+    pixels.reserve(static_cast<std::size_t>(std::max(dx, -dy)));
+    while (x != x2 || y != y2) {
+        pixels.emplace_back(x, y);
+        const int doubled = 2 * error;
+        if (doubled >= dy) {
+            error += dy;
+            x += step_x;
+        }
+        if (doubled <= dx) {
+            error += dx;
+            y += step_y;
+        }
+    }
+    return pixels;
+}
 
 QFont qt_font(const Font& font)
 {
@@ -70,20 +97,16 @@ void ImageCanvas::rectangle(int x1, int y1, int x2, int y2)
 
 void ImageCanvas::line(int x1, int y1, int x2, int y2)
 {
-    // The end point itself is left out, as the original canvases do.
-    const int dx = x2 - x1;
-    const int dy = y2 - y1;
-    const int steps = std::max(std::abs(dx), std::abs(dy));
-    if (steps == 0)
-        return;
-    const double last = static_cast<double>(steps - 1) / steps;
-    const int ex = x1 + static_cast<int>(std::lround(dx * last));
-    const int ey = y1 + static_cast<int>(std::lround(dy * last));
     use_pen();
     if (pen.width <= 1) {
-        painter_.drawLine(x1, y1, ex, ey);
+        // Qt's own one-pixel lines leave out one end or the other depending
+        // on their direction; these pixels leave out the end point always.
+        const std::vector<QPoint> pixels = line_pixels(x1, y1, x2, y2);
+        painter_.drawPoints(pixels.data(), static_cast<int>(pixels.size()));
         return;
     }
+    if (x1 == x2 && y1 == y2)
+        return;
     // Wide pens: a band of the pen's width, centred on the line as Windows does.
     painter_.drawLine(QPointF(x1 + 0.5, y1 + 0.5), QPointF(x2 + 0.5, y2 + 0.5));
 }

@@ -6,6 +6,7 @@
 #include <QFontMetrics>
 #include <QPainter>
 #include <optional>
+#include <vector>
 
 class QImage;
 
@@ -47,5 +48,9 @@ private:
 // The Qt font of a canvas font: pixel size from points at 96 dpi.
 QFont qt_font(const Font& font);
 QColor qt_color(Color color);
+
+// The pixels of a one-pixel line from (x1, y1) to (x2, y2) without the end
+// point (Bresenham), in drawing order.
+std::vector<QPoint> line_pixels(int x1, int y1, int x2, int y2);
 
 } // namespace ui::qt

@@ -1,0 +1,62 @@
+#include "cardindex/windows/card_index_service.h"
+
+#include "cardindex/card_messages.h"
+#include "cardindex/teacher_feed.h"
+#include "cardindex/windows/card_window.h"
+#include "ui/qt/application.h"
+
+namespace cardindex {
+
+namespace {
+
+ui::Prompter& prompter() { return ui::qt::Application::instance().prompter(); }
+
+void melde_nicht_geladene(int abgewiesen)
+{
+    if (abgewiesen > 0)
+        prompter().inform(nicht_geladen_meldung(abgewiesen));
+}
+
+} // namespace
+
+kartei_dienste::kartei_dienste(Tfrm_lehrerkartei& fenster, lehrertyp& kartei, editor::Sitzung& sitzung)
+    : fenster_(fenster), kartei_(kartei), sitzung_(sitzung)
+{
+}
+
+void kartei_dienste::lade_kartei(const std::string& name)
+{
+    kartei_.alle_loeschen();
+    const int abgewiesen = kartei_.laden(name);
+    kartei_.erster();
+    fenster_.anzeigen();
+    melde_nicht_geladene(abgewiesen);
+}
+
+void kartei_dienste::speichere_kartei(const std::string& name)
+{
+    fenster_.sichern();
+    if (!kartei_.aendern())
+        prompter().inform(kartei_voll_meldung());
+    kartei_.speichern(name);
+}
+
+void kartei_dienste::importiere_lehrdat(const std::string& name)
+{
+    kartei_.alle_loeschen();
+    const int abgewiesen = kartei_.import_lehrdat(name);
+    kartei_.erster();
+    fenster_.anzeigen();
+    melde_nicht_geladene(abgewiesen);
+}
+
+void kartei_dienste::alle_lehrer() { fenster_.alle_lehrer(sitzung_.lehrertabelle); }
+
+void kartei_dienste::zeige_kartei() { fenster_.show_modal(); }
+
+std::string kartei_dienste::statistikkuerzel(const std::string& code)
+{
+    return cardindex::statistikkuerzel(kartei_, code);
+}
+
+} // namespace cardindex

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "cardindex/card_store.h"
+#include "editor/card_index_link.h"
+#include "editor/session.h"
+
+#include <string>
+
+namespace cardindex {
+
+class Tfrm_lehrerkartei;
+
+// What the editor asks of the card index: load, save and import the cards,
+// refill the teacher table, show the card window. Loading and importing also
+// fill the window's controls, and saving first takes them into the card,
+// whether or not the window is on the screen.
+class kartei_dienste : public editor::kartei_anbindung {
+public:
+    kartei_dienste(Tfrm_lehrerkartei& fenster, lehrertyp& kartei, editor::Sitzung& sitzung);
+
+    void lade_kartei(const std::string& name) override;
+    void speichere_kartei(const std::string& name) override;
+    void importiere_lehrdat(const std::string& name) override;
+    void alle_lehrer() override;
+    void zeige_kartei() override;
+    std::string statistikkuerzel(const std::string& code) override;
+
+private:
+    Tfrm_lehrerkartei& fenster_;
+    lehrertyp& kartei_;
+    editor::Sitzung& sitzung_;
+};
+
+} // namespace cardindex
