@@ -1,5 +1,8 @@
 #include "editor/windows/main_window.h"
 
+#include "editor/windows/about_box.h"
+#include "substitution/windows/substitution_window.h"
+
 #include "rtl/file_system.h"
 #include "ui/qt/application.h"
 #include "ui/qt/form.h"
@@ -43,6 +46,7 @@ TForm1::TForm1(ui::qt::Application& app, Sitzung& sitzung) : app_(app), s_(sitzu
     setFont(pixel_font("MS Sans Serif", 13));
     build_controls();
     build_menus();
+    build_popup_menu();
     resize(start_breite, start_hoehe);
 }
 
@@ -82,8 +86,12 @@ void TForm1::build_controls()
     PageControl1 = new QTabWidget(client);
     ui::qt::place(PageControl1, 192, 336, 593, 186);
     PageControl1->tabBar()->setFont(pixel_font("MS Sans Serif", 13));
-    for (const char* caption : {"Lehrer/Raum", "Klasse", "alle Klassen", "alle Lehrer"})
-        PageControl1->addTab(new QWidget, caption);
+    const std::array<const char*, 4> seiten = {"Lehrer/Raum", "Klasse", "alle Klassen", "alle Lehrer"};
+    for (std::size_t i = 0; i < seiten.size(); ++i) {
+        TabSheets[i] = new QWidget;
+        PageControl1->addTab(TabSheets[i], seiten[i]);
+    }
+    build_side_views();
 
     Label1 = new QLabel(client);
     Label1->setFont(pixel_font("Arial", 17));
@@ -171,10 +179,17 @@ void TForm1::build_class_page(QWidget* page)
         const char* caption;
         int left, width;
     };
-    for (const knopf& k : {knopf{"einf.", 8, 41}, knopf{"löschen", 48, 57}, knopf{"autom.", 104, 49}}) {
+    const auto knopf_bauen = [&](const knopf& k, void (TForm1::*command)()) {
         auto* button = new QPushButton(k.caption, group);
         ui::qt::place(button, k.left, 24, k.width, 25);
-    }
+        connect(button, &QPushButton::clicked, this, app_.handler([this, command] { (this->*command)(); }));
+        return button;
+    };
+    BitBtn5 = knopf_bauen({"einf.", 8, 41}, &TForm1::BitBtn5Click);
+    BitBtn7 = knopf_bauen({"löschen", 48, 57}, &TForm1::BitBtn7Click);
+    BitBtn6 = knopf_bauen({"autom.", 104, 49}, &TForm1::BitBtn6Click);
+    QWidget::setTabOrder(BitBtn5, BitBtn6);
+    QWidget::setTabOrder(BitBtn6, BitBtn7);
 }
 
 void TForm1::build_period_page(QWidget* page)
@@ -208,13 +223,18 @@ void TForm1::build_menus()
     Planspeichern1 = item(datei, "Speichern", &TForm1::Planspeichern1Click);
     Planspeichernunter1 = item(datei, "Speichern unter...", &TForm1::Planspeichernunter1Click);
     datei->addSeparator();
-    ExportUVD1 = item(datei, "Export UVD.txt", nullptr);
+    ExportUVDtxt1 = item(datei, "Export UVD.txt", &TForm1::ExportUVDtxt1Click);
     datei->addSeparator();
-    Drucken1 = datei->addMenu("Drucken");
-    for (const char* caption : {"Gesamtplan", "Klassenplan", "Klassenplan quer", "Lehrerplan", "Raumplan",
-                                "Übersichtsplan", "Übersichtsplan (1-6)", "Vertretungsplan"})
-        Drucken1->addAction(caption);
-    Druckereinrichtung1 = item(datei, "Druckereinrichtung...", nullptr);
+    druck1 = datei->addMenu("Drucken");
+    Gesamtplan1 = item(druck1, "Gesamtplan", &TForm1::drucken1Click);
+    Klassenplan1 = item(druck1, "Klassenplan", &TForm1::Klassenplan1Click);
+    Klassenplanquer1 = item(druck1, "Klassenplan quer", &TForm1::Klassenplanquer1Click);
+    Lehrerplan1 = item(druck1, "Lehrerplan", &TForm1::Lehrerplan1Click);
+    Raumplan1 = item(druck1, "Raumplan", &TForm1::Raumplan1Click);
+    bersichtsplan1 = item(druck1, "Übersichtsplan", &TForm1::bersichtsplan1Click);
+    bersichtsplan161 = item(druck1, "Übersichtsplan (1-6)", &TForm1::bersichtsplan161Click);
+    Vertretungsplan1 = item(druck1, "Vertretungsplan", &TForm1::Vertretungsplan1Click);
+    Druckereinrichtung1 = item(datei, "Druckereinrichtung...", &TForm1::Druckereinrichtung1Click);
     datei->addSeparator();
     Lehrerdatei1 = item(datei, "Lehrerdatei...", &TForm1::Lehrerdatei1Click);
     Vertretungsplan2 = item(datei, "Vertretungsplan...", &TForm1::Vertretungsplan2Click);
@@ -249,9 +269,9 @@ void TForm1::build_menus()
     Stunden081 = option("Stunden 0-8 (statt 1-9)", o.Stunden081, &TForm1::neu_zeichnen_und_leer);
 
     QMenu* extras = menuBar()->addMenu("Extras");
-    Lehrerersetzen1 = item(extras, "Lehrer ersetzen...", nullptr);
-    Fcherbezeichnungen1 = item(extras, "Fächerbezeichnungen...", nullptr);
-    Rau1 = item(extras, "Raumbezeichnungen...", nullptr);
+    Lehrerersetzen1 = item(extras, "Lehrer ersetzen...", &TForm1::Lehrerersetzen1Click);
+    Fcherbezeichnungen1 = item(extras, "Fächerbezeichnungen...", &TForm1::Fcherbezeichnungen1Click);
+    Rau1 = item(extras, "Raumbezeichnungen...", &TForm1::Rau1Click);
 }
 
 void TForm1::connect_option(QAction* item, bool& tick, void (TForm1::*effect)())

@@ -2,6 +2,8 @@
 
 #include "editor/card_index_link.h"
 #include "editor/session.h"
+#include "rtl/date.h"
+#include "ui/printer.h"
 #include "ui/prompter.h"
 #include "ui/qt/controls.h"
 #include "ui/qt/image_widget.h"
@@ -15,6 +17,7 @@ class QAction;
 class QCheckBox;
 class QLabel;
 class QMenu;
+class QPushButton;
 class QScrollArea;
 class QTabBar;
 class QTabWidget;
@@ -23,17 +26,28 @@ namespace ui::qt {
 class Application;
 class Form;
 } // namespace ui::qt
+namespace printing {
+class TForm4;
+}
+namespace substitution {
+class TForm5;
+}
 
 namespace editor {
 
+class TAboutBox;
+class TForm7;
+class TForm8;
+class TForm9;
+
 // The windows that the main window opens; they are created after it.
 struct nebenfenster {
-    ui::qt::Form* Form4 = nullptr;    // print choice
-    ui::qt::Form* AboutBox = nullptr;
-    ui::qt::Form* Form5 = nullptr;    // substitution plan
-    ui::qt::Form* Form7 = nullptr;    // replace a teacher
-    ui::qt::Form* Form8 = nullptr;    // subject names
-    ui::qt::Form* Form9 = nullptr;    // room names
+    printing::TForm4* Form4 = nullptr;    // print choice
+    TAboutBox* AboutBox = nullptr;
+    substitution::TForm5* Form5 = nullptr; // substitution plan
+    TForm7* Form7 = nullptr;               // replace a teacher
+    TForm8* Form8 = nullptr;               // subject names
+    TForm9* Form9 = nullptr;               // room names
 };
 
 // The main window: the day grid with its edit pages, the side views, the
@@ -45,6 +59,8 @@ public:
 
     void set_kartei(kartei_anbindung& kartei) { kartei_ = &kartei; }
     void set_nebenfenster(const nebenfenster& fenster) { fenster_ = fenster; }
+    void set_drucker(ui::Printer& drucker) { drucker_ = &drucker; }
+    void set_uhr(rtl::Clock uhr) { uhr_ = std::move(uhr); }
 
     // Creation handler: the start state.
     void FormCreate();
@@ -75,6 +91,48 @@ public:
     void TabControl1Change();
     void FormResize();
 
+    // Side views beside the grid (main_window_views.cpp).
+    void aufbau_lehrerplan(std::string_view links, std::string_view rechts);
+    void aufbau_raumplan(std::string_view links, std::string_view rechts);
+    void aufbau_statistik();
+    void aufbau_klassenplan(int klasse);
+    void aufbau_lehrer(int tag, int stunde, int klasse);
+
+    // Popup of the grid, class column commands, teacher replacement (main_window_commands.cpp).
+    void verzichtbar1Click();
+    void nichtverzichtbar1Click();
+    void lschen1Click();
+    void BitBtn5Click();
+    void BitBtn6Click();
+    void BitBtn7Click();
+    void Lehrerersetzen1Click();
+
+    // Name lists and the export (main_window_names.cpp).
+    void Fcherbezeichnungen1Click();
+    void Rau1Click();
+    void ExportUVDtxt1Click();
+
+    // Print commands (main_window_print.cpp) and the print routines of the layouts
+    // (day and overview plans there, week plans in main_window_print_weeks.cpp).
+    void drucken1Click();
+    void Klassenplan1Click();
+    void Klassenplanquer1Click();
+    void Lehrerplan1Click();
+    void Raumplan1Click();
+    void bersichtsplan1Click();
+    void bersichtsplan161Click();
+    void Vertretungsplan1Click();
+    void Druckereinrichtung1Click();
+    void drucke_plan(int tag);
+    void drucke_kurzplan();
+    void drucke_kurzplan2();
+    void drucke_kurzplan3();
+    void drucke_klassenplan(int klasse);
+    void drucke_klassenplan_2(int klasse);
+    void drucke_lehrerplan(const std::string& lehrer);
+    void drucke_raumplan(const std::string& raum);
+    void drucke_vertretungsplan(const std::string& lehrer, bool mit_vorschlaegen);
+
     // State shared by the main window's commands.
     const std::string& plan_dateiname() const { return plan_dateiname_; }
     bool kein_plan() const { return kein_plan_; }
@@ -104,14 +162,29 @@ public:
     ui::qt::Edit* edit11;
     ui::qt::EnterButton* BitBtn2;
     ui::qt::SpeedButton* SpeedButton1;
+    QPushButton* BitBtn5; // "einf."
+    QPushButton* BitBtn7; // "löschen"
+    QPushButton* BitBtn6; // "autom."
+    std::array<QWidget*, 4> TabSheets; // "Lehrer/Raum", "Klasse", "alle Klassen", "alle Lehrer"
+    // The side views: Image2 .. Image11 at index 2 .. 11 (0 and 1 unused).
+    std::array<ui::qt::ImageWidget*, 12> side_images{};
+    QMenu* PopupMenu1 = nullptr;
 
     // Menu items by their captions' names.
     QAction* Neu1;
     QAction* Planladen1;
     QAction* Planspeichern1;
     QAction* Planspeichernunter1;
-    QAction* ExportUVD1;
-    QMenu* Drucken1;
+    QAction* ExportUVDtxt1;
+    QMenu* druck1;
+    QAction* Gesamtplan1;
+    QAction* Klassenplan1;
+    QAction* Klassenplanquer1;
+    QAction* Lehrerplan1;
+    QAction* Raumplan1;
+    QAction* bersichtsplan1;
+    QAction* bersichtsplan161;
+    QAction* Vertretungsplan1;
     QAction* Druckereinrichtung1;
     QAction* Lehrerdatei1;
     QAction* Vertretungsplan2;
@@ -144,6 +217,8 @@ private:
     void build_class_page(QWidget* page);
     void build_period_page(QWidget* page);
     void build_menus();
+    void build_side_views();  // main_window_views.cpp
+    void build_popup_menu();  // main_window_commands.cpp
     void connect_option(QAction* item, bool& tick, void (TForm1::*effect)());
 
     // Effects of the option items.
@@ -167,6 +242,8 @@ private:
     keine_kartei ohne_kartei_;
     kartei_anbindung* kartei_ = &ohne_kartei_;
     nebenfenster fenster_;
+    ui::Printer* drucker_ = nullptr;
+    rtl::Clock uhr_ = rtl::system_clock();
 
     std::string plan_dateiname_;
     bool kein_plan_ = true;

@@ -43,17 +43,6 @@ void TForm1::feld(int tag, int stunde, int klasse, bool markiert)
         draw_side_views(tag, stunde, klasse);
 }
 
-void TForm1::draw_side_views(int, int, int)
-{
-    // The week views of teachers, rooms and the class and the hour tallies
-    // beside the grid are drawn here once they stand.
-}
-
-void TForm1::leere_felder()
-{
-    // Blanks the side views; they come with the week views.
-}
-
 void TForm1::status_zeigen(bool mit_stunde, bool mit_klasse)
 {
     StatusBar1->set_panel(0, tage_kurz[akt_tag_]);

@@ -154,7 +154,7 @@ TEST_F(FileCommandsTest, MenusHoldEveryItemInItsOrder)
               (std::vector<std::string>{"Neu", "Laden...", "Speichern", "Speichern unter...", "-", "Export UVD.txt",
                                         "-", "Drucken", "Druckereinrichtung...", "-", "Lehrerdatei...",
                                         "Vertretungsplan...", "-", "Info", "-", "Programmende"}));
-    EXPECT_EQ(captions(form->Drucken1),
+    EXPECT_EQ(captions(form->druck1),
               (std::vector<std::string>{"Gesamtplan", "Klassenplan", "Klassenplan quer", "Lehrerplan", "Raumplan",
                                         "Übersichtsplan", "Übersichtsplan (1-6)", "Vertretungsplan"}));
     EXPECT_EQ(captions(bar[1]->menu()),

@@ -1,0 +1,35 @@
+#pragma once
+
+#include "ui/canvas.h"
+#include "rtl/errors.h"
+
+namespace ui {
+
+enum class Orientation { portrait, landscape };
+
+// The system printer failed or there is none ("Zur Zeit ist kein Standard-Drucker gewählt").
+class PrinterError : public rtl::Error {
+public:
+    using rtl::Error::Error;
+};
+
+// The system printer as the prints see it: its orientation, the size of its
+// printable area in device pixels, and one job of pages at a time. Its canvas
+// keeps font, pen and brush between jobs; on paper a text has no box of its
+// own and font sizes are points on the paper.
+class Printer {
+public:
+    virtual ~Printer() = default;
+
+    virtual Orientation orientation() const = 0;     // raises PrinterError without a printer
+    virtual void set_orientation(Orientation orientation) = 0;
+    virtual int page_width() const = 0;              // printable width in device pixels
+    virtual int page_height() const = 0;
+
+    virtual void begin_doc() = 0;
+    virtual void new_page() = 0;
+    virtual void end_doc() = 0;
+    virtual Canvas& canvas() = 0;                    // draws on the current page between begin_doc and end_doc
+};
+
+} // namespace ui
