@@ -11,6 +11,7 @@
 #include "printing/windows/print_choice_dialog.h"
 #include "substitution/windows/substitution_window.h"
 #include "ui/qt/application.h"
+#include "ui/qt/qt_printer.h"
 
 plan_programm::plan_programm(ui::qt::Application& app)
 {
@@ -21,14 +22,22 @@ plan_programm::plan_programm(ui::qt::Application& app)
     Form3 = std::make_unique<cardindex::TForm3>();
     Form4 = std::make_unique<printing::TForm4>();
     AboutBox = std::make_unique<editor::TAboutBox>();
-    Form5 = std::make_unique<substitution::TForm5>();
+    Form5 = std::make_unique<substitution::TForm5>(sitzung);
     Form6 = std::make_unique<substitution::TForm6>();
     Form7 = std::make_unique<editor::TForm7>();
-    Form8 = std::make_unique<editor::TForm8>();
-    Form9 = std::make_unique<editor::TForm9>();
+    Form8 = std::make_unique<editor::TForm8>(sitzung);
+    Form9 = std::make_unique<editor::TForm9>(sitzung);
     frm_lehrerkartei_druck = std::make_unique<cardindex::Tfrm_lehrerkartei_druck>();
 
+    drucker = std::make_unique<ui::qt::QtPrinter>();
+    Form1->set_drucker(*drucker);
+    Form1->druckereinrichtung = [this] { drucker->setup_dialog(Form1.get()); };
+    frm_lehrerkartei->set_drucker(*drucker);
+    Form5->set_drucker(*drucker);
+
     frm_lehrerkartei->set_namensliste(*Form3);
+    frm_lehrerkartei->set_druckauswahl(*frm_lehrerkartei_druck);
+    Form5->set_lehrerwahl(*Form6);
     kartei_dienste = std::make_unique<cardindex::kartei_dienste>(*frm_lehrerkartei, kartei, sitzung);
     Form1->set_kartei(*kartei_dienste);
     Form1->set_nebenfenster({Form4.get(), AboutBox.get(), Form5.get(), Form7.get(), Form8.get(), Form9.get()});

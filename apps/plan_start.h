@@ -7,7 +7,8 @@
 
 namespace ui::qt {
 class Application;
-}
+class QtPrinter;
+} // namespace ui::qt
 namespace editor {
 class TForm1;
 class TAboutBox;
@@ -41,6 +42,7 @@ public:
 
     editor::Sitzung sitzung;
     cardindex::lehrertyp kartei;
+    std::unique_ptr<ui::qt::QtPrinter> drucker; // the system printer, shared by every print
 
     std::unique_ptr<editor::TForm1> Form1;
     std::unique_ptr<cardindex::Tfrm_lehrerkartei> frm_lehrerkartei;

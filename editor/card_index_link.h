@@ -16,6 +16,7 @@ public:
     virtual void alle_lehrer() = 0;      // refills the teacher table from the cards
     virtual void zeige_kartei() = 0;     // shows the card index window modally
     virtual std::string statistikkuerzel(const std::string& code) = 0;
+    virtual std::string lehrername(const std::string& code) = 0; // surname, "[code]" without a card
 };
 
 class keine_kartei : public kartei_anbindung {
@@ -26,6 +27,7 @@ public:
     void alle_lehrer() override {}
     void zeige_kartei() override {}
     std::string statistikkuerzel(const std::string&) override { return {}; }
+    std::string lehrername(const std::string&) override { return {}; }
 };
 
 } // namespace editor

@@ -59,4 +59,6 @@ std::string kartei_dienste::statistikkuerzel(const std::string& code)
     return cardindex::statistikkuerzel(kartei_, code);
 }
 
+std::string kartei_dienste::lehrername(const std::string& code) { return cardindex::lehrername(kartei_, code); }
+
 } // namespace cardindex

@@ -24,6 +24,7 @@ public:
     void alle_lehrer() override;
     void zeige_kartei() override;
     std::string statistikkuerzel(const std::string& code) override;
+    std::string lehrername(const std::string& code) override;
 
 private:
     Tfrm_lehrerkartei& fenster_;

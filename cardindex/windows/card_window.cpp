@@ -1,15 +1,18 @@
 #include "cardindex/windows/card_window.h"
 
 #include "cardindex/availability_grid.h"
+#include "cardindex/birthday_calendar_print.h"
 #include "cardindex/card_messages.h"
 #include "cardindex/start_up.h"
 #include "cardindex/teacher_feed.h"
+#include "cardindex/windows/card_print_choice.h"
 #include "cardindex/windows/form_font.h"
 #include "cardindex/windows/name_list_window.h"
 #include "ui/qt/application.h"
 #include "ui/qt/controls.h"
 #include "ui/qt/image_widget.h"
 #include "ui/qt/text.h"
+#include "ui/printer.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -66,6 +69,19 @@ protected:
     }
 };
 
+// A screen font as the printer's canvas takes it: its face and its size in
+// points at 96 pixels per inch (13 pixels are 10 points, 11 pixels 8).
+ui::Font druckschrift(const QFont& schrift)
+{
+    ui::Font font;
+    const QStringList familien = schrift.families();
+    font.name = (familien.isEmpty() ? schrift.family() : familien.front()).toStdString();
+    font.size = schrift.pixelSize() > 0 ? (schrift.pixelSize() * 72 + 48) / 96 : schrift.pointSize();
+    font.bold = schrift.bold();
+    font.color = ui::colors::black;
+    return font;
+}
+
 QFrame* rahmen(QWidget* parent, int links, int oben, int breite, int hoehe, QFrame::Shadow schatten)
 {
     auto* frame = new QFrame(parent);
@@ -86,6 +102,7 @@ Tfrm_lehrerkartei::Tfrm_lehrerkartei(lehrertyp& kartei, const editor::optionen_t
     baue_kartenfelder();
     baue_lehrerfelder();
     baue_knopfleiste();
+    baue_druckschriften();
     setze_tabulatorfolge();
 }
 
@@ -254,6 +271,22 @@ void Tfrm_lehrerkartei::baue_knopfleiste()
     connect(BitBtn1_, &QPushButton::clicked, this, ui::qt::Application::instance().handler([this] { BitBtn1Click(); }));
 }
 
+// Two hidden labels carry the fonts of the prints.
+void Tfrm_lehrerkartei::baue_druckschriften()
+{
+    Label20_ = new QLabel(QStringLiteral("Schrift normal"), this);
+    Label20_->setObjectName(QStringLiteral("Label20"));
+    Label20_->setFont(formular_schrift());
+    Label20_->hide();
+
+    QFont klein = formular_schrift();
+    klein.setPixelSize(11);
+    Label35_ = new QLabel(QStringLiteral("Schrift klein"), this);
+    Label35_->setObjectName(QStringLiteral("Label35"));
+    Label35_->setFont(klein);
+    Label35_->hide();
+}
+
 void Tfrm_lehrerkartei::setze_tabulatorfolge()
 {
     const std::vector<QWidget*> folge = {
@@ -295,6 +328,8 @@ void Tfrm_lehrerkartei::zeichne_raster()
 // --- start-up and the editor's calls ---------------------------------------
 
 void Tfrm_lehrerkartei::set_namensliste(TForm3& namensliste) { namensliste_ = &namensliste; }
+void Tfrm_lehrerkartei::set_drucker(ui::Printer& drucker) { drucker_ = &drucker; }
+void Tfrm_lehrerkartei::set_druckauswahl(Tfrm_lehrerkartei_druck& druckauswahl) { druckauswahl_ = &druckauswahl; }
 
 void Tfrm_lehrerkartei::FormCreate(const std::string& programm_pfad)
 {
@@ -397,7 +432,53 @@ void Tfrm_lehrerkartei::zeige_namensliste()
 
 void Tfrm_lehrerkartei::SpeedButton6Click()
 {
-    // The card prints and their choice window come with their own issue.
+    if (druckauswahl_ == nullptr)
+        return;
+    switch (druckauswahl_->show_modal()) {
+    case ui::ModalResult::yes:
+        drucke_gespeichert([this] { drucke_adressliste(drucker(), druckschriften(), kartei_, adressliste_art::alle); });
+        break;
+    case ui::ModalResult::no:
+        drucke_gespeichert(
+            [this] { drucke_adressliste(drucker(), druckschriften(), kartei_, adressliste_art::lehrer); });
+        break;
+    case ui::ModalResult::retry:
+        drucke_gespeichert([this] { drucke_geburtstagskalender(drucker(), druckschriften(), kartei_); });
+        break;
+    case ui::ModalResult::ignore:
+        // The card as last shown or stored: what was typed since is neither
+        // printed nor stored.
+        drucke_karte(drucker(), druckschriften(), kartei_.karte);
+        break;
+    default:
+        break; // "Abbrechen" or the window closed otherwise
+    }
+}
+
+// The lists print the stored cards, so the shown card is stored first (it may
+// move to its sorted place) and shown again afterwards. The prints only read
+// the store: the stored card stays current, also when the printer fails.
+template <class Druck>
+void Tfrm_lehrerkartei::drucke_gespeichert(Druck druck)
+{
+    if (!gezeigte_karte_speichern())
+        return;
+    druck();
+    anzeigen();
+}
+
+ui::Printer& Tfrm_lehrerkartei::drucker() const
+{
+    if (drucker_ == nullptr)
+        throw ui::PrinterError("Zur Zeit ist kein Standard-Drucker gewählt");
+    return *drucker_;
+}
+
+kartei_druckschriften Tfrm_lehrerkartei::druckschriften() const
+{
+    ui::Font titel = druckschrift(font());
+    titel.bold = true;
+    return {druckschrift(Label20_->font()), druckschrift(Label35_->font()), titel};
 }
 
 void Tfrm_lehrerkartei::BitBtn1Click()

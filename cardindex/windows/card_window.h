@@ -1,5 +1,6 @@
 #pragma once
 
+#include "cardindex/card_prints.h"
 #include "cardindex/card_store.h"
 #include "editor/options.h"
 #include "editor/plan_model.h"
@@ -15,6 +16,10 @@ class QComboBox;
 class QLabel;
 class QPushButton;
 
+namespace ui {
+class Printer;
+} // namespace ui
+
 namespace ui::qt {
 class Edit;
 class ImageWidget;
@@ -24,6 +29,7 @@ class SpeedButton;
 namespace cardindex {
 
 class TForm3;
+class Tfrm_lehrerkartei_druck;
 
 // "Adress- und Lehrerkartei": shows and edits the working copy of the current
 // card of the store, steps through the cards, adds and deletes them, and marks
@@ -36,6 +42,10 @@ public:
 
     // The name list is created after this window at start-up.
     void set_namensliste(TForm3& namensliste);
+    // The printer and the print choice come after this window at start-up;
+    // without a printer a print raises ui::PrinterError.
+    void set_drucker(ui::Printer& drucker);
+    void set_druckauswahl(Tfrm_lehrerkartei_druck& druckauswahl);
 
     // Creation handler: loads the cards from the program folder. Failures
     // (no teacher file at all) propagate to the caller.
@@ -52,7 +62,7 @@ public:
     void SpeedButton3Click(); // ">"
     void SpeedButton4Click(); // new card
     void SpeedButton5Click(); // delete card
-    void SpeedButton6Click(); // prints
+    void SpeedButton6Click(); // prints: asks which one in the print choice
     void BitBtn1Click();      // OK
     void Image1MouseDown(int x, int y);
     void CheckBox1Exit();
@@ -78,6 +88,7 @@ private:
     void baue_kartenfelder();
     void baue_lehrerfelder();
     void baue_knopfleiste();
+    void baue_druckschriften();
     void setze_tabulatorfolge();
 
     template <std::size_t N>
@@ -98,11 +109,17 @@ private:
     template <class Schritte>
     void nach_speichern(Schritte weiter);
     void zeige_namensliste();
+    ui::Printer& drucker() const;
+    kartei_druckschriften druckschriften() const;
+    template <class Druck>
+    void drucke_gespeichert(Druck druck);
     void fokus();
 
     lehrertyp& kartei_;
     const editor::optionen_t& optionen_;
     TForm3* namensliste_ = nullptr;
+    ui::Printer* drucker_ = nullptr;
+    Tfrm_lehrerkartei_druck* druckauswahl_ = nullptr;
 
     std::array<ui::qt::Edit*, 28> edits_{};
     std::array<QComboBox*, 3> combo_boxes_{};
@@ -111,6 +128,8 @@ private:
     QWidget* Panel1_ = nullptr;
     ui::qt::ImageWidget* Image1_ = nullptr;
     QPushButton* BitBtn1_ = nullptr;
+    QLabel* Label20_ = nullptr; // hidden: its font is the prints' value font
+    QLabel* Label35_ = nullptr; // hidden: its font is the prints' caption font
     std::vector<feld_bindung> bindungen_;
 };
 

@@ -340,7 +340,7 @@ void TForm1::FormResize()
 void TForm1::Vertretungsplan2Click()
 {
     if (fenster_.Form5)
-        fenster_.Form5->show_modal();
+        fenster_.Form5->oeffnen();
 }
 
 void TForm1::Info1Click()

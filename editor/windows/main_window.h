@@ -60,6 +60,8 @@ public:
     void set_kartei(kartei_anbindung& kartei) { kartei_ = &kartei; }
     void set_nebenfenster(const nebenfenster& fenster) { fenster_ = fenster; }
     void set_drucker(ui::Printer& drucker) { drucker_ = &drucker; }
+    // "Druckereinrichtung...": runs the printer's setup dialog (set by the program block).
+    std::function<void()> druckereinrichtung;
     void set_uhr(rtl::Clock uhr) { uhr_ = std::move(uhr); }
 
     // Creation handler: the start state.
@@ -169,6 +171,9 @@ public:
     // The side views: Image2 .. Image11 at index 2 .. 11 (0 and 1 unused).
     std::array<ui::qt::ImageWidget*, 12> side_images{};
     QMenu* PopupMenu1 = nullptr;
+    QAction* verzichtbar1 = nullptr;      // popup "verzichtbar"
+    QAction* nichtverzichtbar1 = nullptr; // popup "nicht verzichtbar"
+    QAction* lschen1 = nullptr;           // popup "löschen"
 
     // Menu items by their captions' names.
     QAction* Neu1;
@@ -219,6 +224,7 @@ private:
     void build_menus();
     void build_side_views();  // main_window_views.cpp
     void build_popup_menu();  // main_window_commands.cpp
+    void verzichtbar_setzen(bool verzichtbar); // main_window_commands.cpp
     void connect_option(QAction* item, bool& tick, void (TForm1::*effect)());
 
     // Effects of the option items.

@@ -1,16 +1,127 @@
 // The grid's popup menu, the class column commands and the teacher replacement.
 #include "editor/windows/main_window.h"
 
+#include "editor/column_commands.h"
+#include "editor/selection.h"
+#include "editor/windows/replace_teacher_dialog.h"
+#include "ui/qt/application.h"
+
+#include <QMenu>
+#include <utility>
+
 namespace editor {
 
-void TForm1::build_popup_menu() {}
+namespace {
 
-void TForm1::verzichtbar1Click() {}
-void TForm1::nichtverzichtbar1Click() {}
-void TForm1::lschen1Click() {}
-void TForm1::BitBtn5Click() {}
-void TForm1::BitBtn6Click() {}
-void TForm1::BitBtn7Click() {}
-void TForm1::Lehrerersetzen1Click() {}
+// Shows a field of the model in an edit without running the edit's change
+// handler, which would store the text into the selected cell.
+void zeige_ohne_speichern(ui::qt::Edit& edit, std::string_view text)
+{
+    auto handler = std::exchange(edit.on_change, nullptr);
+    edit.set_ansi_text(text);
+    edit.on_change = std::move(handler);
+}
+
+} // namespace
+
+void TForm1::build_popup_menu()
+{
+    PopupMenu1 = new QMenu(this);
+    const auto item = [this](const char* caption, void (TForm1::*command)()) {
+        QAction* action = PopupMenu1->addAction(caption);
+        connect(action, &QAction::triggered, this, app_.handler([this, command] { (this->*command)(); }));
+        return action;
+    };
+    verzichtbar1 = item("verzichtbar", &TForm1::verzichtbar1Click);
+    nichtverzichtbar1 = item("nicht verzichtbar", &TForm1::nichtverzichtbar1Click);
+    PopupMenu1->addSeparator();
+    lschen1 = item("löschen", &TForm1::lschen1Click);
+
+    // The press of the right button has selected the cell already (Image1MouseDown);
+    // the menu opens afterwards.
+    Image1->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(Image1, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& at) { PopupMenu1->popup(Image1->mapToGlobal(at)); });
+}
+
+void TForm1::verzichtbar_setzen(bool verzichtbar)
+{
+    if (kein_plan_)
+        return;
+    const std::optional<stundenzelle> zelle = zelle_unter_maus(maus_x_, maus_y_);
+    if (!zelle)
+        return;
+    markiere_verzichtbar(s_.plan, akt_tag_, *zelle, maus_x_, verzichtbar);
+    feld(akt_tag_, zelle->stunde, zelle->klasse, zelle->klasse == akt_klasse_ && zelle->stunde == akt_stunde_);
+}
+
+void TForm1::verzichtbar1Click() { verzichtbar_setzen(true); }
+
+void TForm1::nichtverzichtbar1Click() { verzichtbar_setzen(false); }
+
+void TForm1::lschen1Click()
+{
+    if (kein_plan_)
+        return;
+    const std::optional<stundenzelle> zelle = zelle_unter_maus(maus_x_, maus_y_);
+    if (!zelle)
+        return;
+    const auto [k, p] = *zelle;
+    leere_zelle(s_.plan, akt_tag_, *zelle);
+    feld(akt_tag_, p, k, k == akt_klasse_ && p == akt_stunde_);
+    // The edits show the emptied cell, while the selection may be another one:
+    // nothing of them may reach the selected cell.
+    for (int nummer = 1; nummer <= 6; ++nummer)
+        zeige_ohne_speichern(*lesson_edits[static_cast<std::size_t>(nummer - 1)],
+                             stundenfeld(s_.plan, akt_tag_, p, k, nummer).text());
+    StatusBar1->set_panel(0, tage_kurz[akt_tag_]);
+    StatusBar1->set_panel(1, stundentext(s_.optionen, p));
+    StatusBar1->set_panel(2, klassentext(s_.plan, k));
+}
+
+void TForm1::BitBtn5Click()
+{
+    if (akt_klasse_ < 1)
+        return;
+    if (!app_.prompter().confirm(
+            "Durch das Einfügen einer neuen Spalte wird die ganz rechts gelöscht. Wollen Sie fortfahren?"))
+        return;
+    spalte_einfuegen(s_.plan, akt_klasse_);
+    neu_zeichnen_und_leer();
+}
+
+void TForm1::BitBtn7Click()
+{
+    if (akt_klasse_ < 1)
+        return;
+    if (!app_.prompter().confirm("Wollen Sie die Spalte wirklich löschen?"))
+        return;
+    spalte_loeschen(s_.plan, akt_klasse_);
+    neu_zeichnen_und_leer();
+}
+
+void TForm1::BitBtn6Click()
+{
+    if (akt_klasse_ < 1)
+        return;
+    if (s_.plan.klasse(akt_klasse_).wochenstunden.empty()) {
+        app_.prompter().inform("Zuerst Wochenstunden eingeben!");
+        return;
+    }
+    if (!app_.prompter().confirm("Alle Daten der aktuellen Klasse werden verändert. Wollen Sie fortfahren?"))
+        return;
+    // Weekly hours that are no number end the command here, with the class's columns already empty.
+    klasse_automatisch_fuellen(s_.plan, akt_klasse_);
+    neu_zeichnen_und_leer();
+}
+
+void TForm1::Lehrerersetzen1Click()
+{
+    TForm7* dialog = fenster_.Form7;
+    if (!dialog || dialog->show_modal() != ui::ModalResult::ok)
+        return;
+    lehrer_ersetzen(s_.plan, dialog->Edit1->ansi_text(), dialog->Edit2->ansi_text());
+    neu_zeichnen_und_leer();
+}
 
 } // namespace editor

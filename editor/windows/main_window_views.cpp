@@ -1,18 +1,121 @@
-// The side views beside the day grid.
+// The side views below the day grid: they follow the lesson cell drawn last.
 #include "editor/windows/main_window.h"
+
+#include "editor/class_tallies.h"
+#include "editor/hours_views.h"
+#include "editor/side_views.h"
+#include "editor/week_views.h"
+
+#include <QString>
 
 namespace editor {
 
-void TForm1::build_side_views() {}
+namespace {
 
-void TForm1::draw_side_views(int, int, int) {}
+using Drawing = ui::qt::ImageWidget::Drawing;
 
-void TForm1::leere_felder() {}
+// The weeks of the left-hand and right-hand code of a lesson on their two
+// pictures; a picture whose code is empty keeps its picture and is hidden.
+template <class Zeichne>
+void zeige_wochenpaar(ui::qt::ImageWidget& erstes, ui::qt::ImageWidget& zweites, std::string_view links,
+                      std::string_view rechts, Zeichne zeichne)
+{
+    if (!links.empty()) {
+        Drawing drawing(erstes);
+        zeichne(drawing.canvas(), links);
+    }
+    if (!rechts.empty()) {
+        Drawing drawing(zweites);
+        zeichne(drawing.canvas(), rechts);
+    }
+    erstes.setVisible(!links.empty());
+    zweites.setVisible(!rechts.empty());
+}
 
-void TForm1::aufbau_lehrerplan(std::string_view, std::string_view) {}
-void TForm1::aufbau_raumplan(std::string_view, std::string_view) {}
-void TForm1::aufbau_statistik() {}
-void TForm1::aufbau_klassenplan(int) {}
-void TForm1::aufbau_lehrer(int, int, int) {}
+} // namespace
+
+void TForm1::build_side_views()
+{
+    for (const ansichtsbild& bild : ansichtsbilder) {
+        auto* image = new ui::qt::ImageWidget(bild.breite, bild.hoehe, TabSheets[static_cast<std::size_t>(bild.seite)],
+                                              ui::qt::ImageWidget::Start::no_picture);
+        image->move(bild.links, bild.oben);
+        image->setAccessibleName(QString("Image%1").arg(bild.nummer));
+        side_images[static_cast<std::size_t>(bild.nummer)] = image;
+    }
+}
+
+void TForm1::draw_side_views(int tag, int stunde, int klasse)
+{
+    if (tag < 1 || tag > tage || stunde < 1 || stunde > stunden || klasse < 1 || klasse > klassen_anzahl)
+        return;
+    const stundentyp& links = s_.plan.slot(tag, stunde, 2 * klasse - 1);
+    const stundentyp& rechts = s_.plan.slot(tag, stunde, 2 * klasse);
+    aufbau_lehrerplan(links.lehrer.text(), rechts.lehrer.text());
+    aufbau_raumplan(links.raum.text(), rechts.raum.text());
+    aufbau_statistik();
+    aufbau_klassenplan(klasse);
+    aufbau_lehrer(tag, stunde, klasse);
+}
+
+void TForm1::leere_felder()
+{
+    for (const ansichtsbild& bild : ansichtsbilder) {
+        Drawing drawing(*side_images[static_cast<std::size_t>(bild.nummer)]);
+        zeichne_leerfeld(drawing.canvas(), bild);
+    }
+}
+
+void TForm1::aufbau_lehrerplan(std::string_view links, std::string_view rechts)
+{
+    if (!s_.optionen.RaumLehrerplananz1)
+        return;
+    zeige_wochenpaar(*side_images[2], *side_images[3], links, rechts, [this](ui::Canvas& c, std::string_view kuerzel) {
+        zeichne_lehrerwoche(c, s_.plan, s_.lehrertabelle, s_.optionen, kuerzel);
+    });
+}
+
+void TForm1::aufbau_raumplan(std::string_view links, std::string_view rechts)
+{
+    if (!s_.optionen.RaumLehrerplananz1)
+        return;
+    zeige_wochenpaar(*side_images[4], *side_images[5], links, rechts, [this](ui::Canvas& c, std::string_view raum) {
+        zeichne_raumwoche(c, s_.plan, s_.optionen, raum);
+    });
+}
+
+void TForm1::aufbau_statistik()
+{
+    if (!s_.optionen.Statistikanz1)
+        return;
+    Drawing drawing(*side_images[6]);
+    zeichne_alle_klassen(drawing.canvas(), s_.plan);
+}
+
+void TForm1::aufbau_klassenplan(int klasse)
+{
+    if (!s_.optionen.Klassenplananz1)
+        return;
+    const klassen_strichlisten listen = zaehle_klasse(s_.plan, klasse);
+    {
+        Drawing drawing(*side_images[7]);
+        zeichne_klassenwoche(drawing.canvas(), s_.plan, s_.optionen, klasse);
+    }
+    {
+        Drawing drawing(*side_images[8]);
+        zeichne_strichliste(drawing.canvas(), listen.lehrer);
+    }
+    Drawing drawing(*side_images[9]);
+    zeichne_strichliste(drawing.canvas(), listen.faecher);
+}
+
+void TForm1::aufbau_lehrer(int tag, int stunde, int klasse)
+{
+    if (!s_.optionen.Lehrereinsatzanz1)
+        return;
+    Drawing bild10(*side_images[10]);
+    Drawing bild11(*side_images[11]);
+    zeichne_alle_lehrer(bild10.canvas(), bild11.canvas(), s_.plan, s_.lehrertabelle, tag, stunde, klasse);
+}
 
 } // namespace editor

@@ -1,19 +1,71 @@
 #pragma once
 
+#include "editor/name_list.h"
+#include "editor/session.h"
 #include "ui/qt/form.h"
+
+#include <QPoint>
+#include <QRect>
+#include <string>
+#include <string_view>
+
+class QPushButton;
+
+namespace ui::qt {
+class KeyValueGrid;
+}
 
 namespace editor {
 
-// Editor of the subject names ("faecherkrz.int"); its grid comes with the name lists.
-class TForm8 : public ui::qt::Form {
+// An editor of one name list file in programm_pfad. The grid's rows are the
+// list in memory; opening reloads them from the file, "OK" writes them back.
+class namenslisten_editor : public ui::qt::Form {
 public:
-    explicit TForm8(QWidget* parent = nullptr);
+    // Replaces the rows by the lines of the file; raises rtl::FileOpenError.
+    void init();
+    // "OK": writes the rows (a failure is shown) and closes with OK all the same.
+    void BitBtn1Click();
+
+    namensliste zeilen() const;
+
+    ui::qt::KeyValueGrid* ValueListEditor1;
+    QPushButton* BitBtn1;
+
+protected:
+    struct aufbau {
+        std::string titel;
+        int breite, hoehe;
+        std::string_view datei;
+        QRect gitter;
+        int kuerzel_breite;
+        QString bezeichnung_titel;
+        int bezeichnung_breite;
+        QPoint ok;
+    };
+
+    namenslisten_editor(const Sitzung& sitzung, const aufbau& a, QWidget* parent);
+
+    std::string bezeichnung(std::string_view kuerzel) const { return bezeichnung_von(zeilen(), kuerzel); }
+
+private:
+    std::string pfad() const { return s_.datei_im_programmpfad(std::string(datei_)); }
+
+    const Sitzung& s_;
+    std::string_view datei_;
 };
 
-// Editor of the room names ("raumkrz.int").
-class TForm9 : public ui::qt::Form {
+// "Fächer": the subject names of "faecherkrz.int".
+class TForm8 : public namenslisten_editor {
 public:
-    explicit TForm9(QWidget* parent = nullptr);
+    explicit TForm8(const Sitzung& sitzung, QWidget* parent = nullptr);
+    std::string fach_bezeichnung(std::string_view kuerzel) const { return bezeichnung(kuerzel); }
+};
+
+// "Raumbezeichnungen": the room names of "raumkrz.int".
+class TForm9 : public namenslisten_editor {
+public:
+    explicit TForm9(const Sitzung& sitzung, QWidget* parent = nullptr);
+    std::string raum_bezeichnung(std::string_view kuerzel) const { return bezeichnung(kuerzel); }
 };
 
 } // namespace editor

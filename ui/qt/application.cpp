@@ -3,6 +3,7 @@
 #include "ui/qt/qt_prompter.h"
 
 #include <QDialog>
+#include <QFont>
 #include <QLibraryInfo>
 #include <QTranslator>
 
@@ -16,7 +17,13 @@ QtPrompter& default_prompter()
 }
 } // namespace
 
-Application::Application(int& argc, char** argv) : QApplication(argc, argv), prompter_(&default_prompter()) {}
+Application::Application(int& argc, char** argv) : QApplication(argc, argv), prompter_(&default_prompter())
+{
+    // The windows are laid out for "MS Sans Serif"; where that face is missing,
+    // Liberation Sans (Arial's metrics) keeps the texts within their room, on
+    // screen and on paper alike.
+    QFont::insertSubstitutions("MS Sans Serif", {"Arial", "Liberation Sans"});
+}
 
 Application& Application::instance() { return *static_cast<Application*>(QCoreApplication::instance()); }
 

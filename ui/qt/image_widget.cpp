@@ -11,7 +11,7 @@ namespace {
 constexpr int dots_per_meter_96_dpi = 3780;
 }
 
-ImageWidget::ImageWidget(int width, int height, QWidget* parent)
+ImageWidget::ImageWidget(int width, int height, QWidget* parent, Start start)
     : QWidget(parent), image_(width, height, QImage::Format_RGB32)
 {
     image_.setDotsPerMeterX(dots_per_meter_96_dpi);
@@ -19,11 +19,22 @@ ImageWidget::ImageWidget(int width, int height, QWidget* parent)
     image_.fill(Qt::white);
     setFixedSize(width, height);
     setMouseTracking(true);
+    has_picture_ = start == Start::white;
+    setAttribute(Qt::WA_OpaquePaintEvent, has_picture_);
+}
+
+void ImageWidget::take_picture()
+{
+    if (has_picture_)
+        return;
+    has_picture_ = true;
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
 void ImageWidget::paintEvent(QPaintEvent*)
 {
+    if (!has_picture_)
+        return;
     QPainter painter(this);
     painter.drawImage(0, 0, image_);
 }

@@ -16,7 +16,9 @@ std::optional<std::string> run_file_dialog(const FileDialogSpec& spec, QFileDial
     QFileDialog dialog(active_window());
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(mode);
-    dialog.setFileMode(mode == QFileDialog::AcceptOpen ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+    // An open dialog takes any name, as the original's did: a missing file is
+    // then reported by the command that opens it.
+    dialog.setFileMode(QFileDialog::AnyFile);
     // No question before an existing file is replaced, as the user expects from this program.
     dialog.setOption(QFileDialog::DontConfirmOverwrite);
     dialog.setNameFilter(qt_name_filter(spec.filter));

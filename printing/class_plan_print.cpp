@@ -1,0 +1,156 @@
+#include "printing/class_plan_print.h"
+
+#include "printing/print_conventions.h"
+#include "printing/week_plan_page.h"
+
+#include <string>
+
+namespace printing {
+
+namespace {
+
+using editor::stundentyp;
+
+const stundentyp& links(const editor::plantyp& plan, int tag, int stunde, int klasse)
+{
+    return plan.slot(tag, stunde, 2 * klasse - 1);
+}
+
+const stundentyp& rechts(const editor::plantyp& plan, int tag, int stunde, int klasse)
+{
+    return plan.slot(tag, stunde, 2 * klasse);
+}
+
+// Both lessons side by side at size 8, the cell halved by a thin line.
+void geteilte_stunde(druckblatt& blatt, int d, int p, const stundentyp& l, const stundentyp& r)
+{
+    const int x = 50 * d;
+    blatt.text(8, x + 4, 75 * p + 4, l.lehrer.text());
+    blatt.text(8, x + 29, 75 * p + 4, r.lehrer.text());
+    blatt.text(8, x + 4, 75 * p + 29, l.fach.text());
+    blatt.text(8, x + 29, 75 * p + 29, r.fach.text());
+    blatt.text(8, x + 4, 75 * p + 54, l.raum.text());
+    blatt.text(8, x + 29, 75 * p + 54, r.raum.text());
+    blatt.text(8, x + 404, 25 * p + 4, l.lehrer.text());
+    blatt.text(8, x + 429, 25 * p + 4, r.lehrer.text());
+    blatt.text(8, x + 404, 25 * p + 504, l.fach.text());
+    blatt.text(8, x + 429, 25 * p + 504, r.fach.text());
+    blatt.stift(1);
+    blatt.linie(x + 25, 75 * p, x + 25, 75 * p + 75);
+    blatt.linie(x + 425, 25 * p, x + 425, 25 * p + 25);
+    blatt.linie(x + 425, 500 + 25 * p, x + 425, 525 + 25 * p);
+}
+
+void stunden(druckblatt& blatt, const editor::plantyp& plan, int klasse)
+{
+    for (int d = 1; d <= editor::tage; ++d)
+        for (int p = 1; p <= editor::stunden; ++p) {
+            const stundentyp& l = links(plan, d, p, klasse);
+            const stundentyp& r = rechts(plan, d, p, klasse);
+            if (r.leer())
+                schreibe_wochenzelle(blatt, d, p, wochenzelle{l.lehrer.str(), l.fach.str(), l.fach.str(), l.raum.str()});
+            else
+                geteilte_stunde(blatt, d, p, l, r);
+        }
+}
+
+void ecke(druckblatt& blatt, const editor::klassentyp& k)
+{
+    blatt.stift(1);
+    blatt.linie(25, 50, 25, 75);
+    blatt.text(8, 4, 53, k.klassenlehrer.text());
+    blatt.text(8, 29, 53, k.klassenraum.text());
+}
+
+// The first 15 slots of a tally in a box from y to y + 50: texts above, counts below.
+void zaehlkasten(druckblatt& blatt, int y, const strichliste& liste)
+{
+    for (int i = 1; i <= gedruckte_plaetze; ++i) {
+        const zaehlplatz& platz = liste[i - 1];
+        if (platz.text.empty())
+            continue;
+        blatt.text(12, 50 * (i - 1) + 15, y + 1, platz.text);
+        blatt.text(12, 50 * (i - 1) + 15, y + 26, std::to_string(platz.anzahl));
+    }
+}
+
+void kastenlinien(druckblatt& blatt, int y)
+{
+    for (int i = 1; i <= gedruckte_plaetze; ++i)
+        blatt.linie(50 * i, y, 50 * i, y + 50);
+    for (int zeile = 0; zeile <= 2; ++zeile)
+        blatt.linie(0, y + 25 * zeile, 750, y + 25 * zeile);
+}
+
+void zaehlungen(druckblatt& blatt, const klassenzaehlung& z)
+{
+    blatt.stift(1);
+    blatt.rahmen(0, 800, 750, 850);
+    blatt.rahmen(0, 900, 750, 950);
+    zaehlkasten(blatt, 800, z.lehrer);
+    zaehlkasten(blatt, 900, z.faecher);
+    kastenlinien(blatt, 800);
+    kastenlinien(blatt, 900);
+    blatt.rahmen(0, 1000, 750, 1025);
+    blatt.text(12, 15, 1004, "Gesamtstundenzahl: " + std::to_string(z.gesamt));
+}
+
+void kopf(druckblatt& blatt, const editor::klassentyp& k, const rtl::Clock& uhr)
+{
+    blatt.text(20, 500, 320, "Klasse: " + k.klasse.str());
+    blatt.text(12, 500, 380, "Lehrer: " + k.klassenlehrer.str());
+    blatt.text(12, 500, 410, stand_zeile(uhr));
+}
+
+} // namespace
+
+void zaehle(strichliste& liste, std::string_view text)
+{
+    zaehlplatz* platz = &liste[zaehlplaetze - 1];
+    for (int i = 0; i < zaehlplaetze - 1; ++i)
+        if (liste[i].text.empty() || liste[i].text == text) {
+            platz = &liste[i];
+            break;
+        }
+    if (platz->text.empty())
+        platz->text = text;
+    ++platz->anzahl;
+}
+
+klassenzaehlung zaehle_klasse(const editor::plantyp& plan, int klasse)
+{
+    klassenzaehlung z;
+    for (int d = 1; d <= editor::tage; ++d)
+        for (int p = 1; p <= editor::stunden; ++p) {
+            const stundentyp& l = links(plan, d, p, klasse);
+            const stundentyp& r = rechts(plan, d, p, klasse);
+            if (!l.lehrer.empty())
+                zaehle(z.lehrer, l.lehrer.text());
+            if (!r.lehrer.empty())
+                zaehle(z.lehrer, r.lehrer.text());
+            if (!l.fach.empty())
+                zaehle(z.faecher, l.fach.text());
+            if (!r.fach.empty() && r.fach.text() != l.fach.text())
+                zaehle(z.faecher, r.fach.text());
+            if (!l.lehrer.empty() || !r.lehrer.empty())
+                ++z.gesamt;
+        }
+    return z;
+}
+
+void drucke_klassenplan(ui::Printer& drucker, const editor::plantyp& plan, const editor::optionen_t& optionen,
+                        const rtl::Clock& uhr, int klasse)
+{
+    if (klasse < 1 || klasse > editor::klassen_anzahl)
+        return;
+    const editor::klassentyp& k = plan.klasse(klasse);
+    drucke_blatt(drucker, ui::Orientation::portrait, [&](druckblatt& blatt) {
+        zeichne_wochenplanseite(blatt, plan, optionen, k.klasse.text());
+        stunden(blatt, plan, klasse);
+        ecke(blatt, k);
+        zaehlungen(blatt, zaehle_klasse(plan, klasse));
+        kopf(blatt, k, uhr);
+    });
+}
+
+} // namespace printing

@@ -1,0 +1,214 @@
+#include "ui/qt/qt_printer.h"
+
+#include "ui/qt/application.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QImage>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QTemporaryDir>
+#include <string>
+#include <vector>
+
+namespace {
+
+using ui::Color;
+namespace colors = ui::colors;
+
+// The paper canvas on a white 300-dpi image stands in for a page: the same
+// drawing, but its pixels can be read.
+class PaperCanvasTest : public ::testing::Test {
+protected:
+    static constexpr int dpi = 300;
+    QImage image{200, 120, QImage::Format_RGB32};
+
+    void SetUp() override
+    {
+        image.setDotsPerMeterX(static_cast<int>(dpi / 0.0254 + 0.5));
+        image.setDotsPerMeterY(static_cast<int>(dpi / 0.0254 + 0.5));
+        image.fill(Qt::white);
+    }
+
+    Color at(int x, int y) const
+    {
+        const QColor c = image.pixelColor(x, y);
+        return {static_cast<std::uint8_t>(c.red()), static_cast<std::uint8_t>(c.green()),
+                static_cast<std::uint8_t>(c.blue())};
+    }
+
+    // '.' white, 'k' black, 'r' red, 'y' yellow, '?' anything else.
+    std::string row(int y, int x1, int x2) const
+    {
+        std::string result;
+        for (int x = x1; x <= x2; ++x) {
+            const Color c = at(x, y);
+            result += c == colors::white ? '.' : c == colors::black ? 'k' : c == colors::red ? 'r' : c == colors::yellow ? 'y' : '?';
+        }
+        return result;
+    }
+    std::string column(int x, int y1, int y2) const
+    {
+        std::string result;
+        for (int y = y1; y <= y2; ++y)
+            result += at(x, y) == colors::black ? 'k' : at(x, y) == colors::white ? '.' : '?';
+        return result;
+    }
+
+    int count(Color color) const
+    {
+        int n = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                n += at(x, y) == color;
+        return n;
+    }
+};
+
+TEST_F(PaperCanvasTest, LinesLeaveOutTheirEndPointAndPensAreDevicePixels)
+{
+    ui::qt::PaperCanvas canvas(image);
+    ASSERT_TRUE(canvas.begin());
+    canvas.line(10, 10, 15, 10);  // rightwards
+    canvas.line(15, 12, 10, 12);  // leftwards
+    canvas.line(30, 10, 30, 15);  // downwards
+    canvas.line(32, 15, 32, 10);  // upwards
+    canvas.pen.width = 3;
+    canvas.line(50, 20, 60, 20);
+    canvas.pen.width = 2;
+    canvas.line(70, 20, 80, 20);
+    canvas.end();
+
+    EXPECT_EQ(row(10, 9, 16), ".kkkkk..");
+    EXPECT_EQ(row(12, 9, 16), "..kkkkk.");
+    EXPECT_EQ(column(30, 9, 16), ".kkkkk..");
+    EXPECT_EQ(column(32, 9, 16), "..kkkkk.");
+    EXPECT_EQ(column(55, 17, 23), "..kkk..");
+    EXPECT_EQ(column(75, 17, 23), "..kk...");
+    EXPECT_EQ(row(20, 48, 62), "..kkkkkkkkkk...");
+}
+
+TEST_F(PaperCanvasTest, RectanglesFillAndOutlineInsideTheirEdgesOrOnlyOutline)
+{
+    ui::qt::PaperCanvas canvas(image);
+    ASSERT_TRUE(canvas.begin());
+    canvas.brush = ui::Brush{colors::yellow, false};
+    canvas.rectangle(10, 10, 16, 14);
+    canvas.brush.clear = true;
+    canvas.pen.width = 2;
+    canvas.rectangle(30, 10, 38, 16);
+    canvas.end();
+
+    EXPECT_EQ(row(9, 9, 17), ".........");
+    EXPECT_EQ(row(10, 9, 17), ".kkkkkk..");
+    EXPECT_EQ(row(11, 9, 17), ".kyyyyk..");
+    EXPECT_EQ(row(13, 9, 17), ".kkkkkk..");
+    EXPECT_EQ(row(14, 9, 17), ".........");
+    EXPECT_EQ(row(11, 29, 39), ".kkkkkkkk..");
+    EXPECT_EQ(row(12, 29, 39), ".kk....kk..");
+    EXPECT_EQ(row(15, 29, 39), ".kkkkkkkk..");
+    EXPECT_EQ(row(16, 29, 39), "...........");
+}
+
+TEST_F(PaperCanvasTest, TextsHaveNoBoxAndTheirSizeIsPointsAtTheDevicesResolution)
+{
+    ui::qt::PaperCanvas canvas(image);
+    canvas.font = ui::Font{"Arial", 12, colors::black, false};
+    canvas.brush = ui::Brush{colors::red, false};
+    const int height = canvas.text_height("Mo");
+    QFont pixel_font(QStringLiteral("Arial"));
+    pixel_font.setPixelSize(12 * dpi / 72);
+    EXPECT_NEAR(height, QFontMetrics(pixel_font).height(), 1);
+
+    ASSERT_TRUE(canvas.begin());
+    canvas.text(5, 5, "Mo");
+    canvas.end();
+    EXPECT_EQ(count(colors::red), 0);
+    EXPECT_GT(count(colors::black), 0);
+}
+
+TEST_F(PaperCanvasTest, NothingIsDrawnOutsideAJobAndTheStateStays)
+{
+    ui::qt::PaperCanvas canvas(image);
+    canvas.pen = ui::Pen{colors::red, 4};
+    canvas.rectangle(0, 0, 50, 50);
+    canvas.line(0, 60, 100, 60);
+    canvas.text(0, 0, "x");
+    EXPECT_EQ(count(colors::white), image.width() * image.height());
+    ASSERT_TRUE(canvas.begin());
+    canvas.end();
+    EXPECT_EQ(canvas.pen, (ui::Pen{colors::red, 4}));
+}
+
+// Prints into a PDF file through QPrinter, as "print to file" does.
+TEST(QtPrinterTest, PrintsJobsIntoAPdfFile)
+{
+    QTemporaryDir folder;
+    ASSERT_TRUE(folder.isValid());
+    const QString file = folder.filePath(QStringLiteral("plan.pdf"));
+    ui::qt::QtPrinter printer;
+    printer.qt_printer().setOutputFormat(QPrinter::PdfFormat);
+    printer.qt_printer().setOutputFileName(file);
+
+    printer.set_orientation(ui::Orientation::landscape);
+    EXPECT_EQ(printer.orientation(), ui::Orientation::landscape);
+    EXPECT_GT(printer.page_width(), printer.page_height());
+    printer.begin_doc();
+    ui::Canvas& canvas = printer.canvas();
+    canvas.pen.width = 2;
+    canvas.brush.clear = true;
+    canvas.rectangle(0, 0, printer.page_width() / 2, printer.page_height() / 2);
+    canvas.line(0, 100, printer.page_width(), 100);
+    canvas.font.size = 12;
+    canvas.text(50, 50, "Stand: 14.12.2026 \xC4\xD6\xDC");
+    printer.end_doc();
+
+    QFile pdf(file);
+    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+    const QByteArray bytes = pdf.readAll();
+    EXPECT_GT(bytes.size(), 500);
+    EXPECT_TRUE(bytes.startsWith("%PDF-"));
+    EXPECT_TRUE(bytes.trimmed().endsWith("%%EOF"));
+
+    // The next job has the page turned back and the canvas as it was left.
+    printer.set_orientation(ui::Orientation::portrait);
+    EXPECT_LT(printer.page_width(), printer.page_height());
+    printer.begin_doc();
+    EXPECT_EQ(printer.canvas().pen.width, 2);
+    EXPECT_EQ(printer.canvas().font.size, 12);
+    printer.end_doc();
+}
+
+TEST(QtPrinterTest, WithoutAnyPrinterItRaisesThePrinterError)
+{
+    if (!QPrinterInfo::availablePrinters().isEmpty())
+        GTEST_SKIP() << "this machine has a printer";
+    ui::qt::QtPrinter printer;
+    try {
+        printer.set_orientation(ui::Orientation::portrait);
+        FAIL();
+    } catch (const ui::PrinterError& e) {
+        EXPECT_STREQ(e.what(), "Zur Zeit ist kein Standard-Drucker gewählt");
+    }
+    EXPECT_THROW(printer.begin_doc(), ui::PrinterError);
+    EXPECT_THROW(printer.page_width(), ui::PrinterError);
+}
+
+TEST(QtPrinterTest, TheSetupDialogIsQtsPrintDialogOnThisPrinter)
+{
+    auto& app = ui::qt::Application::instance();
+    ui::qt::QtPrinter printer;
+    QPrinter* shown = nullptr;
+    app.modal_hook = [&](QDialog& dialog) {
+        if (auto* print_dialog = dynamic_cast<QPrintDialog*>(&dialog))
+            shown = print_dialog->printer();
+        return ui::ModalResult::none;
+    };
+    printer.setup_dialog();
+    app.modal_hook = nullptr;
+    EXPECT_EQ(shown, &printer.qt_printer());
+}
+
+} // namespace

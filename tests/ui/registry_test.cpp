@@ -1,0 +1,122 @@
+#include "ui/registry.h"
+
+#include "scratch_folder.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <optional>
+#include <string>
+
+namespace {
+
+const std::string store = "# installed programs\r\n"
+                          "; written by their installers\n"
+                          "Path=/outside/any/key\n"
+                          "[HKEY_LOCAL_MACHINE\\Software\\Microsoft\\Windows\\CurrentVersion\\App Paths\\plan.exe]\n"
+                          "Path=/opt/velmora\n"
+                          "  Leer  =   mit Blanks   \n"
+                          "Quoted=\"  innen  \"\n"
+                          "\"Name = mit\"=x\n"
+                          "Path2=a=b\n"
+                          "Zahl=dword:00000010\n"
+                          "Daten=hex:01,02\n"
+                          "Text=\"dword:1\"\n"
+                          "kein Wert\n"
+                          "[HKLM\\SOFTWARE\\Übung\\]\r\n"
+                          "Path=/first\n"
+                          "path=/second\n"
+                          "[  ]\n"
+                          "Path=/no/key\n";
+
+constexpr const char* plan_key = "HKEY_LOCAL_MACHINE\\Software\\Microsoft\\Windows\\CurrentVersion\\App Paths\\plan.exe";
+
+struct ValueCase {
+    std::string key;
+    std::string name;
+    std::optional<std::string> value;
+};
+
+class RegistryValues : public ::testing::TestWithParam<ValueCase> {};
+
+TEST_P(RegistryValues, ReadsTheTextValue)
+{
+    const auto registry = ui::Registry::parse(store);
+    EXPECT_EQ(registry.read_string(GetParam().key, GetParam().name), GetParam().value);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RegistryValues,
+    ::testing::Values(ValueCase{plan_key, "Path", "/opt/velmora"},
+                      // Names of keys and values without regard to case, the root by its short name.
+                      ValueCase{"hklm\\SOFTWARE\\MICROSOFT\\windows\\currentversion\\app paths\\PLAN.EXE", "PATH",
+                                "/opt/velmora"},
+                      ValueCase{std::string("\\") + plan_key + "\\", "Path", "/opt/velmora"},
+                      ValueCase{plan_key, "Leer", "mit Blanks"}, ValueCase{plan_key, "Quoted", "  innen  "},
+                      ValueCase{plan_key, "Name = mit", "x"}, ValueCase{plan_key, "Path2", "a=b"},
+                      ValueCase{plan_key, "Text", "dword:1"}, ValueCase{plan_key, "kein Wert", std::nullopt},
+                      ValueCase{plan_key, "Missing", std::nullopt},
+                      ValueCase{"HKEY_LOCAL_MACHINE\\Software\\übung", "Path", "/second"},
+                      ValueCase{"HKEY_CURRENT_USER\\Software\\Übung", "Path", std::nullopt},
+                      ValueCase{"HKEY_LOCAL_MACHINE\\Software", "Path", std::nullopt}, ValueCase{"", "Path", std::nullopt}));
+
+TEST(Registry, KeysExistWithTheKeysAboveThem)
+{
+    const auto registry = ui::Registry::parse(store);
+    EXPECT_TRUE(registry.key_exists(plan_key));
+    EXPECT_TRUE(registry.key_exists("HKEY_LOCAL_MACHINE\\Software\\Microsoft\\Windows\\CurrentVersion\\App Paths"));
+    EXPECT_TRUE(registry.key_exists("HKEY_LOCAL_MACHINE"));
+    EXPECT_TRUE(registry.key_exists("\\hkey_local_machine\\software\\ÜBUNG"));
+    EXPECT_FALSE(registry.key_exists("HKEY_LOCAL_MACHINE\\Software\\Microsoft\\Windows\\CurrentVersion\\App Paths\\plan"));
+    EXPECT_FALSE(registry.key_exists("HKEY_LOCAL_MACHINE\\Software\\Micro"));
+    EXPECT_FALSE(registry.key_exists(""));
+}
+
+TEST(Registry, ValueThatIsNotTextRaisesTheDataTypeError)
+{
+    const auto registry = ui::Registry::parse(store);
+    for (const char* name : {"Zahl", "Daten"}) {
+        try {
+            registry.read_string(plan_key, name);
+            ADD_FAILURE() << name;
+        } catch (const ui::RegistryError& error) {
+            EXPECT_EQ(std::string(error.what()), std::string("Ungültiger Datentyp für '") + name + "'");
+        }
+    }
+}
+
+TEST(Registry, LoadsItsFileAndTakesAMissingOneAsEmpty)
+{
+    ScratchFolder folder;
+    ScratchFolder::write(folder / "registry.txt", "[HKLM\\Software\\X]\nPath=/x\n");
+    EXPECT_EQ(ui::Registry::load(folder / "registry.txt").read_string("HKEY_LOCAL_MACHINE\\Software\\X", "Path"), "/x");
+    EXPECT_FALSE(ui::Registry::load(folder / "missing.txt").key_exists("HKEY_LOCAL_MACHINE"));
+    EXPECT_FALSE(ui::Registry::load(folder.path()).key_exists("HKEY_LOCAL_MACHINE"));
+}
+
+TEST(Registry, LivesInTheUsersDataFolder)
+{
+    const auto saved = [](const char* name) -> std::optional<std::string> {
+        const char* value = std::getenv(name);
+        return value ? std::optional<std::string>(value) : std::nullopt;
+    };
+    const auto restore = [](const char* name, const std::optional<std::string>& value) {
+        if (value)
+            ::setenv(name, value->c_str(), 1);
+        else
+            ::unsetenv(name);
+    };
+    const auto data_home = saved("XDG_DATA_HOME");
+    const auto home = saved("HOME");
+    ::setenv("HOME", "/home/anna", 1);
+    ::setenv("XDG_DATA_HOME", "/data/anna", 1);
+    EXPECT_EQ(ui::Registry::default_path(), "/data/anna/velmora/registry.txt");
+    ::setenv("XDG_DATA_HOME", "relative", 1); // not absolute: to be ignored
+    EXPECT_EQ(ui::Registry::default_path(), "/home/anna/.local/share/velmora/registry.txt");
+    ::unsetenv("XDG_DATA_HOME");
+    EXPECT_EQ(ui::Registry::default_path(), "/home/anna/.local/share/velmora/registry.txt");
+    restore("XDG_DATA_HOME", data_home);
+    restore("HOME", home);
+}
+
+} // namespace

@@ -1,0 +1,71 @@
+#pragma once
+
+#include "ui/printer.h"
+#include "ui/qt/painter_canvas.h"
+
+#include <memory>
+
+class QPrinter;
+class QWidget;
+
+namespace ui::qt {
+
+// A canvas on paper: texts have no box of their own, font sizes are points
+// on the paper at the device's resolution, pen widths are device pixels and
+// lines and outlines are laid exactly onto the device's pixels (on a vector
+// device such as a PDF file too). It draws only between begin() and end();
+// pen, brush and font stay from one job to the next.
+class PaperCanvas : public PainterCanvas {
+public:
+    explicit PaperCanvas(QPaintDevice& device);
+
+    bool begin();
+    using PainterCanvas::drawing;
+    using PainterCanvas::end;
+
+    void line(int x1, int y1, int x2, int y2) override;
+
+protected:
+    QFont device_font(const Font& canvas_font) const override;
+    void outline(int x1, int y1, int x2, int y2) override;
+
+private:
+    void use_pen();
+};
+
+// The system printer on QPrinter: a CUPS printer or, once the user chose it
+// in the setup dialog, a PDF file. Without either there is no printer, and
+// every use raises PrinterError("Zur Zeit ist kein Standard-Drucker gewählt").
+class QtPrinter : public Printer {
+public:
+    QtPrinter();
+    ~QtPrinter() override;
+    QtPrinter(const QtPrinter&) = delete;
+    QtPrinter& operator=(const QtPrinter&) = delete;
+
+    Orientation orientation() const override;
+    void set_orientation(Orientation orientation) override;
+    int page_width() const override;
+    int page_height() const override;
+
+    void begin_doc() override;
+    void new_page() override;
+    void end_doc() override;
+    Canvas& canvas() override { return *canvas_; }
+
+    // "Druckereinrichtung...": Qt's print dialog on this printer; the printer,
+    // paper, orientation or output file chosen there stay for the run. Its
+    // result is not looked at.
+    void setup_dialog(QWidget* parent = nullptr);
+
+    // The QPrinter itself (tests print into a PDF file through it).
+    QPrinter& qt_printer() { return *printer_; }
+
+private:
+    void check_available() const;
+
+    std::unique_ptr<QPrinter> printer_;
+    std::unique_ptr<PaperCanvas> canvas_;
+};
+
+} // namespace ui::qt

@@ -1,0 +1,65 @@
+#pragma once
+
+#include "rtl/errors.h"
+
+#include <map>
+#include <optional>
+#include <set>
+#include <string>
+#include <string_view>
+
+namespace ui {
+
+// A value that is read as text but holds something else.
+class RegistryError : public rtl::Error {
+public:
+    explicit RegistryError(const std::string& value_name); // "Ungültiger Datentyp für '%s'"
+};
+
+// The registry of installed programs: a read-only store of keys holding
+// named values, kept in a plain text file that the user (or an installer)
+// edits. Key paths are names separated by "\" and begin with the root key;
+// names of keys and values are compared without regard to case. Texts are
+// UTF-8. The file format:
+//
+//   # a comment (also ";"); blank lines are ignored
+//   [HKEY_LOCAL_MACHINE\Software\Microsoft\Windows\CurrentVersion\App Paths\plan.exe]
+//   Path=/opt/velmora
+//   "Name mit = darin"="  text with its blanks  "
+//   Version=dword:00000002
+//
+// A line "[path]" opens a key (HKLM, HKCU, HKCR, HKU and HKCC stand for the
+// root keys' long names); "name=value" lines below it give its values. Name
+// and value are taken without the blanks around them; double quotes around
+// either keep the text between them as it is. An unquoted value beginning
+// with "dword:" is a number, with "hex:" binary data; every other value is
+// text. A key exists when it has a line of its own or lies above one. When a
+// value is given twice, the last one holds. Lines of any other form are
+// ignored.
+class Registry {
+public:
+    enum class Kind { text, number, binary };
+    struct Value {
+        Kind kind = Kind::text;
+        std::string data;
+    };
+
+    Registry() = default;
+    static Registry parse(std::string_view text);
+    // A missing or unreadable file is an empty registry.
+    static Registry load(const std::string& path);
+    // registry.txt in the folder "velmora" of the user's data folder
+    // ($XDG_DATA_HOME, else ~/.local/share).
+    static std::string default_path();
+
+    bool key_exists(std::string_view key) const;
+    // The text of the value; nothing when the key or the value is missing;
+    // RegistryError when the value is not text.
+    std::optional<std::string> read_string(std::string_view key, std::string_view name) const;
+
+private:
+    std::map<std::string, std::map<std::string, Value>> keys_; // by folded key path, then folded value name
+    std::set<std::string> existing_;                           // folded paths of the keys and all keys above them
+};
+
+} // namespace ui
