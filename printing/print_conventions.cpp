@@ -37,13 +37,6 @@ ui::Font grundschrift(int punkte)
     return font;
 }
 
-ui::Printer& verfuegbarer_drucker(ui::Printer* drucker)
-{
-    if (!drucker)
-        throw ui::PrinterError("Zur Zeit ist kein Standard-Drucker gewählt");
-    return *drucker;
-}
-
 int druckblatt::x(int v) const { return editor::druck_x(drucker_, v); }
 
 int druckblatt::y(int v) const { return editor::druck_y(drucker_, v); }

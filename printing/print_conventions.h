@@ -42,10 +42,6 @@ std::string stundennummer(const editor::optionen_t& optionen, int stunde);
 // black, regular) at a size in points on the paper.
 ui::Font grundschrift(int punkte);
 
-// The printer of the main window, or the printer error when there is none
-// ("Zur Zeit ist kein Standard-Drucker gewählt").
-ui::Printer& verfuegbarer_drucker(ui::Printer* drucker);
-
 // The page of the running job in logical units (800 x 1100 upright, 1100 x
 // 800 across): every point goes through druck_x and druck_y; pen widths and
 // font sizes are not scaled.

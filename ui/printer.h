@@ -11,6 +11,9 @@ enum class Orientation { portrait, landscape };
 class PrinterError : public rtl::Error {
 public:
     using rtl::Error::Error;
+
+    // There is no printer to print on.
+    static PrinterError none() { return PrinterError("Zur Zeit ist kein Standard-Drucker gewählt"); }
 };
 
 // The system printer as the prints see it: its orientation, the size of its
@@ -31,5 +34,13 @@ public:
     virtual void end_doc() = 0;
     virtual Canvas& canvas() = 0;                    // draws on the current page between begin_doc and end_doc
 };
+
+// The printer to print on, or PrinterError::none() when there is none.
+inline Printer& available_printer(Printer* printer)
+{
+    if (printer == nullptr)
+        throw PrinterError::none();
+    return *printer;
+}
 
 } // namespace ui

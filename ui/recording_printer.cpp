@@ -10,7 +10,7 @@ RecordingPrinter::RecordingPrinter(int portrait_width, int portrait_height)
 void RecordingPrinter::check_available() const
 {
     if (!available)
-        throw PrinterError("Zur Zeit ist kein Standard-Drucker gewählt");
+        throw PrinterError::none();
 }
 
 Orientation RecordingPrinter::orientation() const

@@ -1,5 +1,7 @@
 #include "cardindex/windows/card_print_choice.h"
 
+#include "ui/qt/fonts.h"
+
 #include "ui/qt/application.h"
 #include "ui/qt/controls.h"
 
@@ -16,20 +18,11 @@ constexpr int knopf_links = 8;
 constexpr int knopf_breite = 273;
 constexpr int knopf_hoehe = 33;
 
-QFont auswahl_schrift()
-{
-    QFont font;
-    font.setFamilies({QStringLiteral("Arial"), QStringLiteral("Liberation Sans")});
-    font.setStyleHint(QFont::SansSerif);
-    font.setPixelSize(16);
-    return font;
-}
-
 } // namespace
 
 Tfrm_lehrerkartei_druck::Tfrm_lehrerkartei_druck(QWidget* parent) : ui::qt::Form("drucken", 296, 244, parent)
 {
-    setFont(auswahl_schrift());
+    setFont(ui::qt::pixel_font("Arial", 16));
     QPalette farben = palette();
     farben.setColor(QPalette::WindowText, Qt::black);
     farben.setColor(QPalette::ButtonText, Qt::black);

@@ -6,7 +6,7 @@
 #include "cardindex/start_up.h"
 #include "cardindex/teacher_feed.h"
 #include "cardindex/windows/card_print_choice.h"
-#include "cardindex/windows/form_font.h"
+#include "ui/qt/fonts.h"
 #include "cardindex/windows/name_list_window.h"
 #include "ui/qt/application.h"
 #include "ui/qt/controls.h"
@@ -96,7 +96,7 @@ QFrame* rahmen(QWidget* parent, int links, int oben, int breite, int hoehe, QFra
 Tfrm_lehrerkartei::Tfrm_lehrerkartei(lehrertyp& kartei, const editor::optionen_t& optionen, QWidget* parent)
     : ui::qt::Form("Adress- und Lehrerkartei", 724, 557, parent), kartei_(kartei), optionen_(optionen)
 {
-    setFont(formular_schrift());
+    setFont(ui::qt::form_font());
     set_fixed_frame(true);
 
     baue_kartenfelder();
@@ -113,7 +113,7 @@ Tfrm_lehrerkartei::~Tfrm_lehrerkartei() = default;
 QLabel* Tfrm_lehrerkartei::beschriftung(const char* text, int links, int oben, bool fett)
 {
     auto* label = new QLabel(QString::fromUtf8(text), this);
-    label->setFont(formular_schrift(fett));
+    label->setFont(ui::qt::form_font(fett));
     label->move(links, oben);
     label->adjustSize();
     return label;
@@ -180,7 +180,7 @@ void Tfrm_lehrerkartei::baue_kartenfelder()
 
     auto* check_box = new LehrerKontrollkaestchen(QStringLiteral("Lehrer"), this);
     check_box->setObjectName(QStringLiteral("CheckBox1"));
-    check_box->setFont(formular_schrift(true));
+    check_box->setFont(ui::qt::form_font(true));
     ui::qt::place(check_box, 632, 256, 81, 17);
     check_box->on_mouse_up = [this] { CheckBox1MouseUp(); };
     check_box->on_exit = [this] { CheckBox1Exit(); };
@@ -276,10 +276,10 @@ void Tfrm_lehrerkartei::baue_druckschriften()
 {
     Label20_ = new QLabel(QStringLiteral("Schrift normal"), this);
     Label20_->setObjectName(QStringLiteral("Label20"));
-    Label20_->setFont(formular_schrift());
+    Label20_->setFont(ui::qt::form_font());
     Label20_->hide();
 
-    QFont klein = formular_schrift();
+    QFont klein = ui::qt::form_font();
     klein.setPixelSize(11);
     Label35_ = new QLabel(QStringLiteral("Schrift klein"), this);
     Label35_->setObjectName(QStringLiteral("Label35"));
@@ -469,9 +469,7 @@ void Tfrm_lehrerkartei::drucke_gespeichert(Druck druck)
 
 ui::Printer& Tfrm_lehrerkartei::drucker() const
 {
-    if (drucker_ == nullptr)
-        throw ui::PrinterError("Zur Zeit ist kein Standard-Drucker gewählt");
-    return *drucker_;
+    return ui::available_printer(drucker_);
 }
 
 kartei_druckschriften Tfrm_lehrerkartei::druckschriften() const

@@ -1,6 +1,6 @@
 #include "cardindex/windows/name_list_window.h"
 
-#include "cardindex/windows/form_font.h"
+#include "ui/qt/fonts.h"
 #include "ui/qt/application.h"
 #include "ui/qt/controls.h"
 #include "ui/qt/text.h"
@@ -14,7 +14,7 @@ namespace cardindex {
 TForm3::TForm3(QWidget* parent)
     : ui::qt::Form("Namensliste", 287, 351, parent), ListBox1_(new QListWidget(this)), BitBtn1_(new QPushButton(this))
 {
-    setFont(formular_schrift());
+    setFont(ui::qt::form_font());
     set_fixed_frame(true);
 
     ListBox1_->setObjectName(QStringLiteral("ListBox1"));

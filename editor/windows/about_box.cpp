@@ -1,6 +1,7 @@
 #include "editor/windows/about_box.h"
 
 #include "ui/qt/controls.h"
+#include "ui/qt/fonts.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -18,10 +19,7 @@ TAboutBox::TAboutBox(QWidget* parent) : ui::qt::Form("Info", 298, 244, parent)
 
     const auto label = [panel](const QString& text, int top, int pixels, bool bold) {
         auto* l = new QLabel(text, panel);
-        QFont font("Arial");
-        font.setPixelSize(pixels);
-        font.setBold(bold);
-        l->setFont(font);
+        l->setFont(ui::qt::pixel_font("Arial", pixels, bold));
         ui::qt::place(l, 16, top, 250, pixels + 8);
     };
     label("Velmora", 16, 24, true);

@@ -5,6 +5,7 @@
 
 #include "rtl/file_system.h"
 #include "ui/qt/application.h"
+#include "ui/qt/fonts.h"
 #include "ui/qt/form.h"
 
 #include <QCheckBox>
@@ -30,20 +31,12 @@ namespace {
 constexpr int start_breite = 797;
 constexpr int start_hoehe = 600;
 
-QFont pixel_font(const char* family, int pixels, bool bold = false)
-{
-    QFont font(family);
-    font.setPixelSize(pixels);
-    font.setBold(bold);
-    return font;
-}
-
 } // namespace
 
 TForm1::TForm1(ui::qt::Application& app, Sitzung& sitzung) : app_(app), s_(sitzung)
 {
     setWindowTitle("Velmora V2.2");
-    setFont(pixel_font("MS Sans Serif", 13));
+    setFont(ui::qt::pixel_font("MS Sans Serif", 13));
     build_controls();
     build_menus();
     build_popup_menu();
@@ -58,7 +51,7 @@ void TForm1::build_controls()
     TabControl1 = new QWidget(client);
     ui::qt::place(TabControl1, 0, 3, 785, 329);
     TabControl1Tabs = new QTabBar(TabControl1);
-    TabControl1Tabs->setFont(pixel_font("MS Sans Serif", 17));
+    TabControl1Tabs->setFont(ui::qt::pixel_font("MS Sans Serif", 17));
     TabControl1Tabs->setExpanding(false);
     TabControl1Tabs->setDrawBase(true);
     for (int tag = 1; tag <= tage; ++tag)
@@ -85,7 +78,7 @@ void TForm1::build_controls()
 
     PageControl1 = new QTabWidget(client);
     ui::qt::place(PageControl1, 192, 336, 593, 186);
-    PageControl1->tabBar()->setFont(pixel_font("MS Sans Serif", 13));
+    PageControl1->tabBar()->setFont(ui::qt::pixel_font("MS Sans Serif", 13));
     const std::array<const char*, 4> seiten = {"Lehrer/Raum", "Klasse", "alle Klassen", "alle Lehrer"};
     for (std::size_t i = 0; i < seiten.size(); ++i) {
         TabSheets[i] = new QWidget;
@@ -94,7 +87,7 @@ void TForm1::build_controls()
     build_side_views();
 
     Label1 = new QLabel(client);
-    Label1->setFont(pixel_font("Arial", 17));
+    Label1->setFont(ui::qt::pixel_font("Arial", 17));
     ui::qt::place(Label1, 728, 16, 40, 20);
     Label1->hide();
 
@@ -112,7 +105,7 @@ void TForm1::build_lesson_page(QWidget* page)
     };
     const std::array<lage, 6> edits = {{{32, 6, "Lehrer"}, {32, 48, "Fach"}, {32, 88, "Raum"},
                                         {96, 6, "ggf. 2.Lehrer"}, {96, 46, "ggf. 2.Fach"}, {96, 88, "ggf. 2.Raum"}}};
-    const QFont edit_font = pixel_font("Arial", 20);
+    const QFont edit_font = ui::qt::pixel_font("Arial", 20);
     for (std::size_t i = 0; i < edits.size(); ++i) {
         auto* edit = new ui::qt::Edit(page);
         ui::qt::place(edit, edits[i].left, edits[i].top, 57, 31);
@@ -154,7 +147,7 @@ void TForm1::build_lesson_page(QWidget* page)
 
 void TForm1::build_class_page(QWidget* page)
 {
-    const QFont edit_font = pixel_font("Arial", 20);
+    const QFont edit_font = ui::qt::pixel_font("Arial", 20);
     const auto make = [&](int left, int top, int width, const char* hint) {
         auto* edit = new ui::qt::Edit(page);
         ui::qt::place(edit, left, top, width, 31);
@@ -194,7 +187,7 @@ void TForm1::build_class_page(QWidget* page)
 
 void TForm1::build_period_page(QWidget* page)
 {
-    const QFont edit_font = pixel_font("Arial", 20);
+    const QFont edit_font = ui::qt::pixel_font("Arial", 20);
     const auto make = [&](int top, const char* hint, ShortString<10> zeittyp::*field) {
         auto* edit = new ui::qt::Edit(page);
         ui::qt::place(edit, 8, top, 97, 31);

@@ -114,22 +114,22 @@ void TForm1::Druckereinrichtung1Click()
 
 void TForm1::drucke_plan(int tag)
 {
-    printing::drucke_plan(printing::verfuegbarer_drucker(drucker_), s_.plan, s_.optionen, uhr_, tag);
+    printing::drucke_plan(ui::available_printer(drucker_), s_.plan, s_.optionen, uhr_, tag);
 }
 
 void TForm1::drucke_kurzplan()
 {
-    printing::drucke_kurzplan(printing::verfuegbarer_drucker(drucker_), s_.plan, s_.optionen, uhr_);
+    printing::drucke_kurzplan(ui::available_printer(drucker_), s_.plan, s_.optionen, uhr_);
 }
 
 void TForm1::drucke_kurzplan2()
 {
-    printing::drucke_kurzplan2(printing::verfuegbarer_drucker(drucker_), s_.plan, s_.optionen, uhr_);
+    printing::drucke_kurzplan2(ui::available_printer(drucker_), s_.plan, s_.optionen, uhr_);
 }
 
 void TForm1::drucke_kurzplan3()
 {
-    printing::drucke_kurzplan3(printing::verfuegbarer_drucker(drucker_), s_.plan, s_.optionen, uhr_);
+    printing::drucke_kurzplan3(ui::available_printer(drucker_), s_.plan, s_.optionen, uhr_);
 }
 
 } // namespace editor

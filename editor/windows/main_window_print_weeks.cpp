@@ -13,7 +13,7 @@ namespace editor {
 
 void TForm1::drucke_klassenplan(int klasse)
 {
-    printing::drucke_klassenplan(printing::verfuegbarer_drucker(drucker_), s_.plan, s_.optionen, uhr_, klasse);
+    printing::drucke_klassenplan(ui::available_printer(drucker_), s_.plan, s_.optionen, uhr_, klasse);
 }
 
 void TForm1::drucke_klassenplan_2(int klasse)
@@ -32,22 +32,22 @@ void TForm1::drucke_klassenplan_2(int klasse)
         [raeume](std::string_view code) { return raeume ? raeume->raum_bezeichnung(code) : std::string(code); },
         [this](std::string_view code) { return kartei_->lehrername(std::string(code)); },
     };
-    printing::drucke_klassenplan_quer(printing::verfuegbarer_drucker(drucker_), s_.plan, s_.optionen, klasse, namen);
+    printing::drucke_klassenplan_quer(ui::available_printer(drucker_), s_.plan, s_.optionen, klasse, namen);
 }
 
 void TForm1::drucke_lehrerplan(const std::string& lehrer)
 {
-    printing::drucke_lehrerplan(printing::verfuegbarer_drucker(drucker_), s_.plan, s_.optionen, uhr_, lehrer);
+    printing::drucke_lehrerplan(ui::available_printer(drucker_), s_.plan, s_.optionen, uhr_, lehrer);
 }
 
 void TForm1::drucke_raumplan(const std::string& raum)
 {
-    printing::drucke_raumplan(printing::verfuegbarer_drucker(drucker_), s_.plan, s_.optionen, uhr_, raum);
+    printing::drucke_raumplan(ui::available_printer(drucker_), s_.plan, s_.optionen, uhr_, raum);
 }
 
 void TForm1::drucke_vertretungsplan(const std::string& lehrer, bool mit_vorschlaegen)
 {
-    printing::drucke_vertretungsplan(printing::verfuegbarer_drucker(drucker_), s_.plan, s_.lehrertabelle, s_.optionen,
+    printing::drucke_vertretungsplan(ui::available_printer(drucker_), s_.plan, s_.lehrertabelle, s_.optionen,
                                      uhr_, lehrer, mit_vorschlaegen);
 }
 

@@ -1,5 +1,7 @@
 #include "editor/windows/replace_teacher_dialog.h"
 
+#include "ui/qt/fonts.h"
+
 #include <QLabel>
 #include <QPushButton>
 
@@ -8,9 +10,7 @@ namespace editor {
 TForm7::TForm7(QWidget* parent) : ui::qt::Form("Lehrer ersetzen", 368, 145, parent)
 {
     set_fixed_frame(true);
-    QFont bold("Arial");
-    bold.setPixelSize(16);
-    bold.setBold(true);
+    const QFont bold = ui::qt::pixel_font("Arial", 16, true);
 
     auto* old_label = new QLabel("Kürzel des alten Lehrers:", this);
     ui::qt::place(old_label, 16, 20, 200, 20);

@@ -1,6 +1,6 @@
 #include "launcher/windows/help_window.h"
 
-#include "launcher/windows/fonts.h"
+#include "ui/qt/fonts.h"
 #include "ui/qt/controls.h"
 
 #include <QStyle>
@@ -27,10 +27,10 @@ constexpr const char* hilfetext[] = {
 TForm2::TForm2(QWidget* parent) : ui::qt::Form("Setup-Hilfe", 493, 316, parent)
 {
     set_fixed_frame(true);
-    setFont(setupm1::schrift("MS Sans Serif", 10));
+    setFont(ui::qt::pixel_font("MS Sans Serif", 10));
 
     Label1 = new QLabel(QStringLiteral("Hinweise:"), this);
-    Label1->setFont(setupm1::schrift("MS Sans Serif", 25, true));
+    Label1->setFont(ui::qt::pixel_font("MS Sans Serif", 25, true));
     Label1->move(26, 13);
     Label1->adjustSize();
 

@@ -2,7 +2,7 @@
 
 #include "launcher/system_services.h"
 #include "launcher/windows/continue_prompt.h"
-#include "launcher/windows/fonts.h"
+#include "ui/qt/fonts.h"
 #include "launcher/windows/help_window.h"
 #include "launcher/windows/setup_picture.h"
 #include "rtl/file_system.h"
@@ -50,7 +50,7 @@ TForm1::TForm1(ui::qt::Application& app, Anbindung anbindung)
         systemdienste_ = std::make_unique<launcher::Systemdienste>([] { QCoreApplication::processEvents(); },
                                                                     ui::Registry::default_path());
     set_fixed_frame(true);
-    setFont(schrift("MS Sans Serif", 10));
+    setFont(ui::qt::pixel_font("MS Sans Serif", 10));
     build_controls();
     app_.installEventFilter(this);
     FormCreate();
@@ -61,20 +61,20 @@ TForm1::~TForm1() = default;
 void TForm1::build_controls()
 {
     Label1 = new QLabel(QStringLiteral("Bitte wählen Sie das Programm, das Sie installieren möchten:"), this);
-    Label1->setFont(schrift("Arial", 16, true));
+    Label1->setFont(ui::qt::pixel_font("Arial", 16, true));
     faerben(*Label1, QPalette::WindowText, Qt::blue);
     Label1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     Label1->setWordWrap(true);
     ui::qt::place(Label1, 33, 39, 267, 46);
 
     Label2 = new QLabel(QStringLiteral("Vollversion:"), this);
-    Label2->setFont(schrift("Arial", 15, true));
+    Label2->setFont(ui::qt::pixel_font("Arial", 15, true));
     faerben(*Label2, QPalette::WindowText, Qt::red);
     ui::qt::place(Label2, 7, 111, 84, 18);
 
     // The list covers the label, which shows only while the list is hidden.
     Label5 = new QLabel(QStringLiteral("BITTE WARTEN..."), this);
-    Label5->setFont(schrift("Arial", 16, true));
+    Label5->setFont(ui::qt::pixel_font("Arial", 16, true));
     ui::qt::place(Label5, 16, 184, 134, 19);
 
     ListBox1 = new QListWidget(this);
@@ -83,7 +83,7 @@ void TForm1::build_controls()
     ui::qt::place(ListBox1, 7, 137, 150, 111);
 
     BitBtn1 = new QPushButton(QStringLiteral("Vollversion installieren"), this);
-    BitBtn1->setFont(schrift("MS Sans Serif", 12, true));
+    BitBtn1->setFont(ui::qt::pixel_font("MS Sans Serif", 12, true));
     faerben(*BitBtn1, QPalette::ButtonText, Qt::red);
     BitBtn1->setDefault(true);
     ui::qt::place(BitBtn1, 7, 260, 150, 33);

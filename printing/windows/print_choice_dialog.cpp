@@ -1,5 +1,7 @@
 #include "printing/windows/print_choice_dialog.h"
 
+#include "ui/qt/fonts.h"
+
 #include "printing/print_choice.h"
 #include "ui/qt/application.h"
 #include "ui/qt/controls.h"
@@ -12,17 +14,6 @@
 namespace printing {
 
 namespace {
-
-// MS Sans Serif, 13 pixels high; Arial's metrics (Liberation Sans) stand in
-// where that face is missing.
-QFont dialogschrift()
-{
-    QFont font;
-    font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Arial"), QStringLiteral("Liberation Sans")});
-    font.setStyleHint(QFont::SansSerif);
-    font.setPixelSize(13);
-    return font;
-}
 
 QPushButton* knopf(QWidget* parent, const char* name, const QString& caption, int left, int top, int width)
 {
@@ -41,7 +32,7 @@ TForm4::TForm4(QWidget* parent)
       BitBtn2_(knopf(this, "BitBtn2", QStringLiteral("Abbrechen"), 136, 192, 117)),
       BitBtn1_(knopf(this, "BitBtn1", QStringLiteral("OK"), 136, 240, 117))
 {
-    setFont(dialogschrift());
+    setFont(ui::qt::form_font());
     set_fixed_frame(true);
 
     ListBox1_->setObjectName(QStringLiteral("ListBox1"));

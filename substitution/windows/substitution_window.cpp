@@ -1,7 +1,7 @@
 #include "substitution/windows/substitution_window.h"
 
 #include "substitution/substitution_grid.h"
-#include "substitution/windows/window_font.h"
+#include "ui/qt/fonts.h"
 #include "ui/qt/application.h"
 #include "ui/qt/controls.h"
 #include "ui/qt/image_widget.h"
@@ -49,18 +49,11 @@ TForm5::TForm5(editor::Sitzung& sitzung, QWidget* parent)
     aufbauen();
 }
 
-TForm5::TForm5(QWidget* parent)
-    : ui::qt::Form("Vertretungsplan", 568, 312, parent), eigene_sitzung_(std::make_unique<editor::Sitzung>()),
-      s_(*eigene_sitzung_)
-{
-    aufbauen();
-}
-
 TForm5::~TForm5() = default;
 
 void TForm5::aufbauen()
 {
-    setFont(fenster_schrift());
+    setFont(ui::qt::form_font());
     move(129, 188);
     baue_menue();
     baue_steuerelemente();

@@ -53,8 +53,6 @@ public:
 class TForm5 : public ui::qt::Form {
 public:
     explicit TForm5(editor::Sitzung& sitzung, QWidget* parent = nullptr);
-    // Without the session of the run: the window works on an empty plan of its own.
-    explicit TForm5(QWidget* parent = nullptr);
     ~TForm5() override;
 
     // The teacher choice is created after this window at start-up.
@@ -123,7 +121,6 @@ private:
     void zeige_titel();
     ui::Font schrift() const;
 
-    std::unique_ptr<editor::Sitzung> eigene_sitzung_; // only without the session of the run
     editor::Sitzung& s_;
     TForm6* lehrerwahl_ = nullptr;
     ui::Printer* drucker_ = nullptr;

@@ -156,9 +156,7 @@ void TForm5::speichern1Click()
 
 void TForm5::drucken1Click()
 {
-    if (!drucker_)
-        throw ui::PrinterError("Zur Zeit ist kein Standard-Drucker gewählt");
-    drucke_vertretung(*drucker_, {vertretung_, fehlender_lehrer_, s_.plan, s_.lehrertabelle, s_.optionen, schrift(),
+    drucke_vertretung(ui::available_printer(drucker_), {vertretung_, fehlender_lehrer_, s_.plan, s_.lehrertabelle, s_.optionen, schrift(),
                                   uhr_()});
 }
 

@@ -1,6 +1,6 @@
 #include "substitution/windows/substitution_window.h"
 
-#include "substitution/windows/window_font.h"
+#include "ui/qt/fonts.h"
 #include "ui/qt/application.h"
 #include "ui/qt/controls.h"
 #include "ui/qt/text.h"
@@ -17,7 +17,7 @@ TForm6::TForm6(QWidget* parent)
       ListBox1(new QListWidget(this)), BitBtn1(new QPushButton(QStringLiteral("Abbrechen"), this)),
       BitBtn2(new QPushButton(QStringLiteral("OK"), this))
 {
-    setFont(fenster_schrift());
+    setFont(ui::qt::form_font());
     move(286, 153);
 
     Label1->move(8, 8);

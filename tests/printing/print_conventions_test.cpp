@@ -101,12 +101,12 @@ TEST_F(PrintConventionsTest, WithoutAPrinterNoJobBegins)
     EXPECT_TRUE(drucker.jobs.empty());
 
     try {
-        printing::verfuegbarer_drucker(nullptr);
+        ui::available_printer(nullptr);
         FAIL();
     } catch (const ui::PrinterError& e) {
         EXPECT_STREQ(e.what(), "Zur Zeit ist kein Standard-Drucker gewählt");
     }
-    EXPECT_EQ(&printing::verfuegbarer_drucker(&drucker), &drucker);
+    EXPECT_EQ(&ui::available_printer(&drucker), &drucker);
 }
 
 struct UnterlageFall {

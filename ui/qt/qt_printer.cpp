@@ -10,7 +10,6 @@ namespace ui::qt {
 
 namespace {
 
-constexpr const char* kein_drucker = "Zur Zeit ist kein Standard-Drucker gewählt";
 constexpr const char* auftrag_gescheitert = "Der Druckauftrag konnte nicht begonnen werden";
 
 // Where the centre of a band of the pen's width lies across a line through
@@ -109,7 +108,7 @@ QtPrinter::~QtPrinter()
 void QtPrinter::check_available() const
 {
     if (printer_->outputFileName().isEmpty() && printer_->printerName().isEmpty())
-        throw PrinterError(kein_drucker);
+        throw PrinterError::none();
 }
 
 Orientation QtPrinter::orientation() const
