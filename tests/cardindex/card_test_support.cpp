@@ -9,21 +9,6 @@
 
 namespace cardindex::test {
 
-TempFolder::TempFolder()
-{
-    const char* tmp = std::getenv("TMPDIR");
-    std::string vorlage = std::string(tmp && *tmp ? tmp : "/tmp") + "/velmora-cards-XXXXXX";
-    if (!::mkdtemp(vorlage.data()))
-        throw std::runtime_error("cannot create a temporary folder");
-    pfad_ = vorlage + "/";
-}
-
-TempFolder::~TempFolder()
-{
-    std::error_code ignoriert;
-    std::filesystem::remove_all(pfad_, ignoriert);
-}
-
 karteikarte karte_mit(std::string_view nachname, std::string_view vorname)
 {
     karteikarte karte{};

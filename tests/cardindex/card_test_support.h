@@ -1,6 +1,7 @@
 #pragma once
 
 #include "cardindex/card_store.h"
+#include "tests/support/test_folder.h"
 
 #include <cstdint>
 #include <string>
@@ -12,17 +13,13 @@ namespace cardindex::test {
 // A fresh folder per test, removed with everything in it afterwards.
 class TempFolder {
 public:
-    TempFolder();
-    ~TempFolder();
-    TempFolder(const TempFolder&) = delete;
-    TempFolder& operator=(const TempFolder&) = delete;
-
     // The folder with a closing "/", as programm_pfad has it.
     const std::string& pfad() const { return pfad_; }
     std::string datei(std::string_view name) const { return pfad_ + std::string(name); }
 
 private:
-    std::string pfad_;
+    velmora::test::TestFolder folder_;
+    std::string pfad_ = folder_.path() + "/";
 };
 
 using Bytes = std::vector<std::uint8_t>;

@@ -2,7 +2,7 @@
 #include "editor/plan_file.h"
 
 #include "rtl/errors.h"
-#include "tests/rtl/test_folder.h"
+#include "tests/support/test_folder.h"
 
 #include <gtest/gtest.h>
 

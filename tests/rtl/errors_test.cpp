@@ -4,7 +4,7 @@
 
 #include <cerrno>
 
-#include "tests/rtl/test_folder.h"
+#include "tests/support/test_folder.h"
 
 namespace {
 

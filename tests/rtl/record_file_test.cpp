@@ -1,7 +1,7 @@
 #include "rtl/record_file.h"
 
 #include "rtl/errors.h"
-#include "tests/rtl/test_folder.h"
+#include "tests/support/test_folder.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "substitution/substitution_file.h"
 #include "rtl/errors.h"
-#include "tests/rtl/test_folder.h"
+#include "tests/support/test_folder.h"
 
 #include <gtest/gtest.h>
 

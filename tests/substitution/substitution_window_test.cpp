@@ -1,6 +1,6 @@
 #include "substitution/substitution_file.h"
 #include "substitution/windows/substitution_window.h"
-#include "tests/rtl/test_folder.h"
+#include "tests/support/test_folder.h"
 #include "ui/qt/application.h"
 #include "ui/qt/controls.h"
 #include "ui/qt/image_widget.h"

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "tests/support/test_folder.h"
+
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -12,24 +14,9 @@
 
 // A fresh temporary folder per test with small helpers for the files and
 // installer scripts that the tests of the launcher's services write.
-class ScratchFolder {
+class ScratchFolder : public velmora::test::TestFolder {
 public:
-    ScratchFolder()
-    {
-        std::string pattern = (std::filesystem::temp_directory_path() / "velmora-os-XXXXXX").string();
-        if (::mkdtemp(pattern.data()))
-            path_ = pattern;
-    }
-    ~ScratchFolder()
-    {
-        std::error_code ignored;
-        std::filesystem::remove_all(path_, ignored);
-    }
-    ScratchFolder(const ScratchFolder&) = delete;
-    ScratchFolder& operator=(const ScratchFolder&) = delete;
-
-    const std::string& path() const { return path_; }
-    std::string operator/(const std::string& name) const { return path_ + "/" + name; }
+    std::string operator/(const std::string& name) const { return path() + "/" + name; }
 
     // Writes the bytes to the file, making its folders first.
     static void write(const std::string& file, const std::string& bytes)
@@ -66,9 +53,6 @@ public:
         }
         return true;
     }
-
-private:
-    std::string path_;
 };
 
 // Changes into a folder for the lifetime of the object.

@@ -1,7 +1,7 @@
 #include "editor/windows/name_list_windows.h"
 
 #include "main_window_fixture.h"
-#include "tests/rtl/test_folder.h"
+#include "tests/support/test_folder.h"
 #include "ui/qt/key_value_grid.h"
 
 #include <QApplication>
