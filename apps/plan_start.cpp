@@ -47,6 +47,7 @@ plan_programm::~plan_programm() = default;
 
 int plan_start(int argc, char** argv)
 {
+    ui::qt::Application::keep_screen_pixels();
     ui::qt::Application app(argc, argv);
     app.load_german_translation();
     app.set_title("Velmora");

@@ -6,6 +6,7 @@
 
 int main(int argc, char** argv)
 {
+    ui::qt::Application::keep_screen_pixels();
     ui::qt::Application app(argc, argv);
     app.load_german_translation();
     setupm1::TForm1 Form1(app);

@@ -25,6 +25,8 @@ Application::Application(int& argc, char** argv) : QApplication(argc, argv), pro
     QFont::insertSubstitutions("MS Sans Serif", {"Arial", "Liberation Sans"});
 }
 
+void Application::keep_screen_pixels() { qputenv("QT_ENABLE_HIGHDPI_SCALING", "0"); }
+
 Application& Application::instance() { return *static_cast<Application*>(QCoreApplication::instance()); }
 
 void Application::set_title(const std::string& title)

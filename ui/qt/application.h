@@ -19,6 +19,10 @@ class Application : public QApplication {
 public:
     Application(int& argc, char** argv);
 
+    // The windows are laid out in screen pixels and are not scaled with the
+    // screen's pixel density; call before the application object exists.
+    static void keep_screen_pixels();
+
     static Application& instance();
 
     void set_title(const std::string& title);
