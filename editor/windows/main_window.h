@@ -233,7 +233,7 @@ private:
     void nichts();
 
     void tag_neu_zeichnen(); // leere_felder, aufbau_plan, anzeigen
-    void status_zeigen(bool mit_stunde, bool mit_klasse);
+    void status_zeigen(int stunde, int klasse); // 0: that panel stays empty
     void fuelle_stundenfelder();
     bool lesson_cell_selected() const;
     void lesson_edit_changed(int edit_nummer);

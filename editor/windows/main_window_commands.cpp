@@ -74,9 +74,7 @@ void TForm1::lschen1Click()
     for (int nummer = 1; nummer <= 6; ++nummer)
         zeige_ohne_speichern(*lesson_edits[static_cast<std::size_t>(nummer - 1)],
                              stundenfeld(s_.plan, akt_tag_, p, k, nummer).text());
-    StatusBar1->set_panel(0, tage_kurz[akt_tag_]);
-    StatusBar1->set_panel(1, stundentext(s_.optionen, p));
-    StatusBar1->set_panel(2, klassentext(s_.plan, k));
+    status_zeigen(p, k);
 }
 
 void TForm1::BitBtn5Click()

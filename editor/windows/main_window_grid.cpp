@@ -43,11 +43,11 @@ void TForm1::feld(int tag, int stunde, int klasse, bool markiert)
         draw_side_views(tag, stunde, klasse);
 }
 
-void TForm1::status_zeigen(bool mit_stunde, bool mit_klasse)
+void TForm1::status_zeigen(int stunde, int klasse)
 {
     StatusBar1->set_panel(0, tage_kurz[akt_tag_]);
-    StatusBar1->set_panel(1, mit_stunde ? stundentext(s_.optionen, akt_stunde_) : std::string());
-    StatusBar1->set_panel(2, mit_klasse ? klassentext(s_.plan, akt_klasse_) : std::string());
+    StatusBar1->set_panel(1, stunde >= 1 ? stundentext(s_.optionen, stunde) : std::string());
+    StatusBar1->set_panel(2, klasse >= 1 ? klassentext(s_.plan, klasse) : std::string());
 }
 
 bool TForm1::lesson_cell_selected() const { return akt_stunde_ >= 1 && akt_klasse_ >= 1; }
@@ -73,7 +73,7 @@ void TForm1::Image1MouseDown(Qt::MouseButton button, int x, int y)
             akt_tag_ = static_cast<std::uint16_t>(akt_tag_ == 1 ? tage : akt_tag_ - 1);
         aufbau_plan();
         anzeigen(akt_tag_);
-        status_zeigen(false, false);
+        status_zeigen(0, 0);
         Notebook1->show_page("leer");
     } else if (p == 0) {
         // The selection moves before the edits are filled: filling them stores
@@ -86,7 +86,7 @@ void TForm1::Image1MouseDown(Qt::MouseButton button, int x, int y)
         Edit9->set_ansi_text(klasse.klassenraum.text());
         Edit12->set_ansi_text(klasse.wochenstunden.text());
         feld(akt_tag_, 0, k, true);
-        status_zeigen(false, true);
+        status_zeigen(0, akt_klasse_);
         Notebook1->show_page("Klassen");
     } else if (k == 0) {
         akt_stunde_ = static_cast<std::uint16_t>(p);
@@ -94,14 +94,14 @@ void TForm1::Image1MouseDown(Qt::MouseButton button, int x, int y)
         edit10->set_ansi_text(s_.plan.zeit(p).beginn.text());
         edit11->set_ansi_text(s_.plan.zeit(p).ende.text());
         feld(akt_tag_, p, 0, true);
-        status_zeigen(true, false);
+        status_zeigen(akt_stunde_, 0);
         Notebook1->show_page("Stunden");
     } else {
         feld(akt_tag_, p, k, true);
         akt_stunde_ = static_cast<std::uint16_t>(p);
         akt_klasse_ = static_cast<std::uint16_t>(k);
         fuelle_stundenfelder();
-        status_zeigen(true, true);
+        status_zeigen(akt_stunde_, akt_klasse_);
         Notebook1->show_page("Plan");
     }
 }
@@ -170,7 +170,7 @@ void TForm1::BitBtn2Enter()
         return;
     advance_selection();
     fuelle_stundenfelder();
-    status_zeigen(true, true);
+    status_zeigen(akt_stunde_, akt_klasse_);
     focus_first_tab_stop();
 }
 
@@ -179,14 +179,12 @@ void TForm1::SpeedButton1Click()
     if (!lesson_cell_selected())
         return;
     advance_selection();
-    status_zeigen(true, true);
+    status_zeigen(akt_stunde_, akt_klasse_);
     focus_first_tab_stop();
-    // The edits still hold the previous lesson: it is copied into the new cell.
-    for (int nummer = 1; nummer <= 6; ++nummer) {
-        const std::string text = lesson_edits[static_cast<std::size_t>(nummer - 1)]->ansi_text();
-        stundenfeld(s_.plan, akt_tag_, akt_stunde_, akt_klasse_, nummer).assign(text);
-        feld(akt_tag_, akt_stunde_, akt_klasse_, true);
-    }
+    // The edits still hold the previous lesson: storing each of them again
+    // copies it into the new cell.
+    for (int nummer = 1; nummer <= 6; ++nummer)
+        lesson_edit_changed(nummer);
 }
 
 } // namespace editor
