@@ -1,5 +1,6 @@
 #include "printing/class_plan_print.h"
 
+#include "editor/class_tally.h"
 #include "printing/print_conventions.h"
 #include "printing/week_plan_page.h"
 
@@ -63,13 +64,13 @@ void ecke(druckblatt& blatt, const editor::klassentyp& k)
 }
 
 // The first 15 slots of a tally in a box from y to y + 50: texts above, counts below.
-void zaehlkasten(druckblatt& blatt, int y, const strichliste& liste)
+void zaehlkasten(druckblatt& blatt, int y, const editor::strichliste& liste)
 {
     for (int i = 1; i <= gedruckte_plaetze; ++i) {
-        const zaehlplatz& platz = liste[i - 1];
-        if (platz.text.empty())
+        const editor::strichplatz& platz = liste.platz(i);
+        if (platz.name.empty())
             continue;
-        blatt.text(12, 50 * (i - 1) + 15, y + 1, platz.text);
+        blatt.text(12, 50 * (i - 1) + 15, y + 1, platz.name.text());
         blatt.text(12, 50 * (i - 1) + 15, y + 26, std::to_string(platz.anzahl));
     }
 }
@@ -82,7 +83,7 @@ void kastenlinien(druckblatt& blatt, int y)
         blatt.linie(0, y + 25 * zeile, 750, y + 25 * zeile);
 }
 
-void zaehlungen(druckblatt& blatt, const klassenzaehlung& z)
+void zaehlungen(druckblatt& blatt, const editor::klassen_strichlisten& z, std::uint16_t gesamt)
 {
     blatt.stift(1);
     blatt.rahmen(0, 800, 750, 850);
@@ -92,7 +93,7 @@ void zaehlungen(druckblatt& blatt, const klassenzaehlung& z)
     kastenlinien(blatt, 800);
     kastenlinien(blatt, 900);
     blatt.rahmen(0, 1000, 750, 1025);
-    blatt.text(12, 15, 1004, "Gesamtstundenzahl: " + std::to_string(z.gesamt));
+    blatt.text(12, 15, 1004, "Gesamtstundenzahl: " + std::to_string(gesamt));
 }
 
 void kopf(druckblatt& blatt, const editor::klassentyp& k, const rtl::Clock& uhr)
@@ -104,38 +105,16 @@ void kopf(druckblatt& blatt, const editor::klassentyp& k, const rtl::Clock& uhr)
 
 } // namespace
 
-void zaehle(strichliste& liste, std::string_view text)
+std::uint16_t gesamtstunden(const editor::plantyp& plan, int klasse)
 {
-    zaehlplatz* platz = &liste[zaehlplaetze - 1];
-    for (int i = 0; i < zaehlplaetze - 1; ++i)
-        if (liste[i].text.empty() || liste[i].text == text) {
-            platz = &liste[i];
-            break;
-        }
-    if (platz->text.empty())
-        platz->text = text;
-    ++platz->anzahl;
-}
-
-klassenzaehlung zaehle_klasse(const editor::plantyp& plan, int klasse)
-{
-    klassenzaehlung z;
+    std::uint16_t gesamt = 0;
+    if (klasse < 1 || klasse > editor::klassen_anzahl)
+        return gesamt;
     for (int d = 1; d <= editor::tage; ++d)
-        for (int p = 1; p <= editor::stunden; ++p) {
-            const stundentyp& l = links(plan, d, p, klasse);
-            const stundentyp& r = rechts(plan, d, p, klasse);
-            if (!l.lehrer.empty())
-                zaehle(z.lehrer, l.lehrer.text());
-            if (!r.lehrer.empty())
-                zaehle(z.lehrer, r.lehrer.text());
-            if (!l.fach.empty())
-                zaehle(z.faecher, l.fach.text());
-            if (!r.fach.empty() && r.fach.text() != l.fach.text())
-                zaehle(z.faecher, r.fach.text());
-            if (!l.lehrer.empty() || !r.lehrer.empty())
-                ++z.gesamt;
-        }
-    return z;
+        for (int p = 1; p <= editor::stunden; ++p)
+            if (!links(plan, d, p, klasse).lehrer.empty() || !rechts(plan, d, p, klasse).lehrer.empty())
+                ++gesamt;
+    return gesamt;
 }
 
 void drucke_klassenplan(ui::Printer& drucker, const editor::plantyp& plan, const editor::optionen_t& optionen,
@@ -148,7 +127,7 @@ void drucke_klassenplan(ui::Printer& drucker, const editor::plantyp& plan, const
         zeichne_wochenplanseite(blatt, plan, optionen, k.klasse.text());
         stunden(blatt, plan, klasse);
         ecke(blatt, k);
-        zaehlungen(blatt, zaehle_klasse(plan, klasse));
+        zaehlungen(blatt, editor::zaehle_klasse(plan, klasse), gesamtstunden(plan, klasse));
         kopf(blatt, k, uhr);
     });
 }

@@ -1,9 +1,9 @@
 #include "printing/class_plan_print.h"
 #include "week_print_test_support.h"
 
-namespace {
+#include "editor/class_tally.h"
 
-using printing::klassenzaehlung;
+namespace {
 
 class ClassPlanPrint : public WeekPrintTest {
 protected:
@@ -86,22 +86,6 @@ TEST_F(ClassPlanPrint, ARightLessonWithOnlyARoomSplitsThePeriod)
     EXPECT_EQ(text_bei(79, 204), "103");
 }
 
-TEST(Tally, SlotTwentyKeepsTheFirstTextWithoutAPlaceAndCountsAllLater)
-{
-    printing::strichliste liste;
-    for (int i = 1; i <= 19; ++i)
-        printing::zaehle(liste, "T" + std::to_string(i));
-    printing::zaehle(liste, "T5");
-    printing::zaehle(liste, "X");
-    printing::zaehle(liste, "Y");
-    printing::zaehle(liste, "X");
-
-    EXPECT_EQ(liste[4].text, "T5");
-    EXPECT_EQ(liste[4].anzahl, 2);
-    EXPECT_EQ(liste[19].text, "X");
-    EXPECT_EQ(liste[19].anzahl, 3);
-}
-
 TEST_F(ClassPlanPrint, TeachersCountPerLessonSubjectsOncePerPeriodTotalOncePerTaughtPeriod)
 {
     unterricht(1, 1, l, "AB", "De");
@@ -111,18 +95,20 @@ TEST_F(ClassPlanPrint, TeachersCountPerLessonSubjectsOncePerPeriodTotalOncePerTa
     unterricht(1, 4, l, "CD", "De");
     unterricht(1, 4, r, "", "Ku");
 
-    const klassenzaehlung z = printing::zaehle_klasse(*plan, k);
-    EXPECT_EQ(z.lehrer[0].text, "AB");
-    EXPECT_EQ(z.lehrer[0].anzahl, 2);
-    EXPECT_EQ(z.lehrer[1].text, "CD");
-    EXPECT_EQ(z.lehrer[1].anzahl, 2);
-    EXPECT_TRUE(z.lehrer[2].text.empty());
-    EXPECT_EQ(z.faecher[0].text, "De");
-    EXPECT_EQ(z.faecher[0].anzahl, 2);
-    EXPECT_EQ(z.faecher[1].text, "Ma");
-    EXPECT_EQ(z.faecher[2].text, "Sp");
-    EXPECT_EQ(z.faecher[3].text, "Ku");
-    EXPECT_EQ(z.gesamt, 3) << "two teachers in one period count once, a subject alone not at all";
+    const editor::klassen_strichlisten z = editor::zaehle_klasse(*plan, k);
+    EXPECT_EQ(z.lehrer.platz(1).name.text(), "AB");
+    EXPECT_EQ(z.lehrer.platz(1).anzahl, 2);
+    EXPECT_EQ(z.lehrer.platz(2).name.text(), "CD");
+    EXPECT_EQ(z.lehrer.platz(2).anzahl, 2);
+    EXPECT_TRUE(z.lehrer.platz(3).name.empty());
+    EXPECT_EQ(z.faecher.platz(1).name.text(), "De");
+    EXPECT_EQ(z.faecher.platz(1).anzahl, 2);
+    EXPECT_EQ(z.faecher.platz(2).name.text(), "Ma");
+    EXPECT_EQ(z.faecher.platz(3).name.text(), "Sp");
+    EXPECT_EQ(z.faecher.platz(4).name.text(), "Ku");
+    EXPECT_EQ(printing::gesamtstunden(*plan, k), 3)
+        << "two teachers in one period count once, a subject alone not at all";
+    EXPECT_EQ(printing::gesamtstunden(*plan, 21), 0);
 
     drucke();
     EXPECT_EQ(text_bei(15, 801), "AB");
