@@ -1,7 +1,5 @@
 #include "cardindex/birthday_calendar_print.h"
 
-#include "editor/print_coordinates.h"
-
 #include <algorithm>
 #include <string>
 
@@ -33,30 +31,28 @@ std::string gekuerzt(ui::Canvas& canvas, std::string_view text, int breite)
     return ergebnis;
 }
 
-void drucke_monat(ui::Printer& drucker, const kartei_druckschriften& schriften, const lehrertyp& kartei, int monat)
+void drucke_monat(editor::druckblatt& blatt, const kartei_druckschriften& schriften, const lehrertyp& kartei,
+                  int monat)
 {
     const int x = 50 + 250 * ((monat - 1) % 3);
     const int y = 130 + 250 * ((monat - 1) / 3);
-    druck_umriss(drucker, x, y, x + monatsbox, y + monatsbox);
-    ui::Canvas& canvas = drucker.canvas();
-    canvas.line(editor::druck_x(drucker, x), editor::druck_y(drucker, y + monatsband),
-                editor::druck_x(drucker, x + monatsbox), editor::druck_y(drucker, y + monatsband));
+    druck_umriss(blatt, x, y, x + monatsbox, y + monatsbox);
+    blatt.linie(x, y + monatsband, x + monatsbox, y + monatsband);
 
+    ui::Canvas& canvas = blatt.canvas();
     canvas.font = schriften.wert;
     canvas.font.bold = true;
-    canvas.text(editor::druck_x(drucker, x + 70), editor::druck_y(drucker, y + 5),
-                monate[static_cast<std::size_t>(monat)]);
+    blatt.text(x + 70, y + 5, monate[static_cast<std::size_t>(monat)]);
 
     canvas.font = schriften.wert;
     int zeile = y + 25;
     for (const std::uint16_t nummer : geburtstage_im_monat(kartei, monat)) {
         zeile += zeilenabstand;
         const karteikarte& karte = kartei.gespeicherte_karte(nummer);
-        const std::string tag =
-            gekuerzt(canvas, karte.geburtsdatum.text().substr(0, 2), editor::druck_x(drucker, tag_breite));
-        const std::string name = gekuerzt(canvas, karte.nachname.text(), editor::druck_x(drucker, name_breite));
-        canvas.text(editor::druck_x(drucker, x + 5), editor::druck_y(drucker, zeile), tag);
-        canvas.text(editor::druck_x(drucker, x + 35), editor::druck_y(drucker, zeile), name);
+        const std::string tag = gekuerzt(canvas, karte.geburtsdatum.text().substr(0, 2), blatt.x(tag_breite));
+        const std::string name = gekuerzt(canvas, karte.nachname.text(), blatt.x(name_breite));
+        blatt.text(x + 5, zeile, tag);
+        blatt.text(x + 35, zeile, name);
     }
 }
 
@@ -99,12 +95,12 @@ void drucke_geburtstagskalender(ui::Printer& drucker, const kartei_druckschrifte
                                 const lehrertyp& kartei)
 {
     drucker.begin_doc();
-    druck_umriss(drucker, 50, 50, 750, 80);
-    ui::Canvas& canvas = drucker.canvas();
-    canvas.font = schriften.titel;
-    canvas.text(editor::druck_x(drucker, 330), editor::druck_y(drucker, 55), "Geburtstagskalender");
+    editor::druckblatt blatt(drucker);
+    druck_umriss(blatt, 50, 50, 750, 80);
+    blatt.canvas().font = schriften.titel;
+    blatt.text(330, 55, "Geburtstagskalender");
     for (int monat = 1; monat <= 12; ++monat)
-        drucke_monat(drucker, schriften, kartei, monat);
+        drucke_monat(blatt, schriften, kartei, monat);
     drucker.end_doc();
 }
 

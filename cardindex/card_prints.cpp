@@ -1,7 +1,5 @@
 #include "cardindex/card_prints.h"
 
-#include "editor/print_coordinates.h"
-
 #include <initializer_list>
 
 namespace cardindex {
@@ -19,19 +17,19 @@ struct kartenfeld {
     std::string_view wert;
 };
 
-void drucke_felder(ui::Printer& drucker, const kartei_druckschriften& schriften,
+void drucke_felder(editor::druckblatt& blatt, const kartei_druckschriften& schriften,
                    std::initializer_list<kartenfeld> felder)
 {
     for (const auto& feld : felder)
-        druck_feld(drucker, schriften, feld.x1, feld.y1, feld.x2, feld.y2, feld.wert, feld.titel);
+        druck_feld(blatt, schriften, feld.x1, feld.y1, feld.x2, feld.y2, feld.wert, feld.titel);
 }
 
 // The boxes captioned "PLZ Ort" hold the town alone.
-void drucke_adresszeile(ui::Printer& drucker, const kartei_druckschriften& schriften, const karteikarte& karte,
+void drucke_adresszeile(editor::druckblatt& blatt, const kartei_druckschriften& schriften, const karteikarte& karte,
                         int y)
 {
     const int y2 = y + adresszeile_hoehe;
-    drucke_felder(drucker, schriften,
+    drucke_felder(blatt, schriften,
                   {{50, y, 250, y2, "Name", karte.nachname.text()},
                    {250, y, 450, y2, "Stra\xDF" "e", karte.strasse.text()},
                    {450, y, 650, y2, "PLZ Ort", karte.ort.text()},
@@ -45,34 +43,30 @@ bool gehoert_in_liste(const karteikarte& karte, adressliste_art art)
 
 } // namespace
 
-void druck_umriss(ui::Printer& drucker, int x1, int y1, int x2, int y2)
+void druck_umriss(editor::druckblatt& blatt, int x1, int y1, int x2, int y2)
 {
-    const int links = editor::druck_x(drucker, x1);
-    const int oben = editor::druck_y(drucker, y1);
-    const int rechts = editor::druck_x(drucker, x2);
-    const int unten = editor::druck_y(drucker, y2);
-    ui::Canvas& canvas = drucker.canvas();
-    canvas.line(links, oben, rechts, oben);
-    canvas.line(rechts, oben, rechts, unten);
-    canvas.line(rechts, unten, links, unten);
-    canvas.line(links, unten, links, oben);
+    blatt.linie(x1, y1, x2, y1);
+    blatt.linie(x2, y1, x2, y2);
+    blatt.linie(x2, y2, x1, y2);
+    blatt.linie(x1, y2, x1, y1);
 }
 
-void druck_feld(ui::Printer& drucker, const kartei_druckschriften& schriften, int x1, int y1, int x2, int y2,
+void druck_feld(editor::druckblatt& blatt, const kartei_druckschriften& schriften, int x1, int y1, int x2, int y2,
                 std::string_view wert, std::string_view titel)
 {
-    druck_umriss(drucker, x1, y1, x2, y2);
-    ui::Canvas& canvas = drucker.canvas();
+    druck_umriss(blatt, x1, y1, x2, y2);
+    ui::Canvas& canvas = blatt.canvas();
     canvas.font = schriften.wert;
-    canvas.text(editor::druck_x(drucker, x1 + 5), editor::druck_y(drucker, y1 + 9), wert);
+    blatt.text(x1 + 5, y1 + 9, wert);
     canvas.font = schriften.beschriftung;
-    canvas.text(editor::druck_x(drucker, x1 + 1), editor::druck_y(drucker, y1 + 1), titel);
+    blatt.text(x1 + 1, y1 + 1, titel);
 }
 
 void drucke_karte(ui::Printer& drucker, const kartei_druckschriften& schriften, const karteikarte& karte)
 {
     drucker.begin_doc();
-    drucke_felder(drucker, schriften,
+    editor::druckblatt blatt(drucker);
+    drucke_felder(blatt, schriften,
                   {{50, 50, 400, 80, "Name", karte.nachname.text()},
                    {50, 80, 400, 110, "Stra\xDF" "e", karte.strasse.text()},
                    {50, 110, 400, 140, "PLZ Ort", karte.ort.text()},
@@ -82,7 +76,7 @@ void drucke_karte(ui::Printer& drucker, const kartei_druckschriften& schriften, 
                    {250, 260, 400, 290, "Geburtsdatum", karte.geburtsdatum.text()},
                    {50, 260, 200, 290, "Lehrer", ist_lehrer(karte) ? "Lehrer" : "--"}});
     if (ist_lehrer(karte))
-        drucke_felder(drucker, schriften,
+        drucke_felder(blatt, schriften,
                       {{50, 300, 125, 330, "K\xFCrzel", karte.kuerzel4.text()},
                        {175, 300, 250, 330, "Klassenlehrer der", karte.klassenlehrer_1.text()},
                        {300, 300, 400, 330, "Pflichtstunden", karte.pflichtstunden.text()},
@@ -94,6 +88,7 @@ void drucke_adressliste(ui::Printer& drucker, const kartei_druckschriften& schri
                         adressliste_art art)
 {
     drucker.begin_doc();
+    editor::druckblatt blatt(drucker);
     int y = erste_zeile;
     for (int nummer = 1; nummer <= kartei.anzahl(); ++nummer) {
         const karteikarte& karte = kartei.gespeicherte_karte(nummer);
@@ -103,7 +98,7 @@ void drucke_adressliste(ui::Printer& drucker, const kartei_druckschriften& schri
             drucker.new_page();
             y = erste_zeile;
         }
-        drucke_adresszeile(drucker, schriften, karte, y);
+        drucke_adresszeile(blatt, schriften, karte, y);
         y += adresszeile_abstand;
     }
     drucker.end_doc();

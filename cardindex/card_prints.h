@@ -2,6 +2,7 @@
 
 #include "cardindex/card_store.h"
 #include "cardindex/karteikarte.h"
+#include "editor/print_page.h"
 #include "ui/canvas.h"
 #include "ui/printer.h"
 
@@ -18,17 +19,17 @@ struct kartei_druckschriften {
 };
 
 // Texts handed to the printer are Windows-1252 bytes.
-// Every card print places its points in the logical page units of druck_x and
-// druck_y, in the orientation that is set on the printer, and leaves pen and
-// brush as the printer's canvas has them.
+// Every card print places its points on the page in logical units, in the
+// orientation that is set on the printer, and leaves pen and brush as the
+// printer's canvas has them.
 
 // The outline of a box: four lines from corner to corner, clockwise from the
 // upper left.
-void druck_umriss(ui::Printer& drucker, int x1, int y1, int x2, int y2);
+void druck_umriss(editor::druckblatt& blatt, int x1, int y1, int x2, int y2);
 
 // One labelled box: its outline, the value inside and a small caption in its
 // upper left corner. Texts are not cut to the box.
-void druck_feld(ui::Printer& drucker, const kartei_druckschriften& schriften, int x1, int y1, int x2, int y2,
+void druck_feld(editor::druckblatt& blatt, const kartei_druckschriften& schriften, int x1, int y1, int x2, int y2,
                 std::string_view wert, std::string_view titel);
 
 // Every mark other than 0 counts as a teacher on paper (an imported address

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "editor/options.h"
+#include "editor/print_page.h"
 #include "rtl/date.h"
 #include "ui/printer.h"
 
@@ -42,34 +43,8 @@ std::string stundennummer(const editor::optionen_t& optionen, int stunde);
 // black, regular) at a size in points on the paper.
 ui::Font grundschrift(int punkte);
 
-// The page of the running job in logical units (800 x 1100 upright, 1100 x
-// 800 across): every point goes through druck_x and druck_y; pen widths and
-// font sizes are not scaled.
-class druckblatt {
-public:
-    explicit druckblatt(ui::Printer& drucker) : drucker_(drucker) {}
-
-    int x(int v) const;
-    int y(int v) const;
-
-    // Black pen of the width in device pixels.
-    void stift(int breite);
-    // Outline of (x1, y1) to (x2, y2) with the current pen; no filling.
-    void rahmen(int x1, int y1, int x2, int y2);
-    void linie(int x1, int y1, int x2, int y2);
-    // The text in the base font at the size, placed by its top left corner,
-    // without a background of its own; an empty text prints nothing.
-    void text(int punkte, int x, int y, std::string_view ansi_text);
-    // A solid fill in the colour of (x1, y1) to (x2, y2), right and bottom
-    // edges excluded, without an outline; the brush is left without filling.
-    void unterlage(ui::Color farbe, int x1, int y1, int x2, int y2);
-
-    ui::Printer& drucker() { return drucker_; }
-    ui::Canvas& canvas() { return drucker_.canvas(); }
-
-private:
-    ui::Printer& drucker_;
-};
+// The page of the running job in logical units, shared with every other print.
+using editor::druckblatt;
 
 // One print job of one page: sets the orientation (the printer error comes
 // from here when there is no printer), begins the job, starts with the base

@@ -1,6 +1,6 @@
 #include "substitution/substitution_print.h"
 
-#include "editor/print_coordinates.h"
+#include "editor/print_page.h"
 #include "substitution/cover_check.h"
 
 #include <string>
@@ -27,58 +27,30 @@ std::string gekuerzt(std::string text, std::size_t laenge)
     return text;
 }
 
-// Places everything in logical units of the upright page.
-class seite {
-public:
-    explicit seite(ui::Printer& drucker) : drucker_(drucker), canvas_(drucker.canvas()) {}
+using editor::druckblatt;
 
-    ui::Canvas& canvas() { return canvas_; }
-
-    void linie(int x1, int y1, int x2, int y2)
-    {
-        canvas_.line(x(x1), y(y1), x(x2), y(y2));
-    }
-
-    void rahmen(int x1, int y1, int x2, int y2) { canvas_.rectangle(x(x1), y(y1), x(x2), y(y2)); }
-
-    void text(int groesse, int x1, int y1, std::string_view t)
-    {
-        if (t.empty())
-            return; // an empty field prints nothing
-        canvas_.font.size = groesse;
-        canvas_.text(x(x1), y(y1), t);
-    }
-
-private:
-    int x(int v) const { return editor::druck_x(drucker_, v); }
-    int y(int v) const { return editor::druck_y(drucker_, v); }
-
-    ui::Printer& drucker_;
-    ui::Canvas& canvas_;
-};
-
-void zeichne_linien(seite& s)
+void zeichne_linien(druckblatt& s)
 {
     ui::Canvas& c = s.canvas();
-    c.pen = ui::Pen{ui::colors::black, 1};
+    s.stift(1);
     c.brush = ui::Brush{ui::colors::white, true};
-    s.rahmen(0, 0, rand_rechts, rand_unten);
+    s.rechteck(0, 0, rand_rechts, rand_unten);
 
-    c.pen.width = 2;
+    s.stift(2);
     for (int x = zelle; x <= rand_rechts; x += zelle)
         s.linie(x, 0, x, rand_unten);
     for (int y = zelle; y <= rand_unten; y += zelle)
         s.linie(0, y, rand_rechts, y);
 
     // Each period row: a band for class, subject and room, one for the cover, one for the note.
-    c.pen.width = 1;
+    s.stift(1);
     for (int stunde = 1; stunde <= editor::stunden; ++stunde) {
         s.linie(15, zelle * stunde + 25, rand_rechts, zelle * stunde + 25);
         s.linie(15, zelle * stunde + 75, rand_rechts, zelle * stunde + 75);
     }
 }
 
-void beschrifte_raender(seite& s, const vertretungsdruck& d)
+void beschrifte_raender(druckblatt& s, const vertretungsdruck& d)
 {
     for (int stunde = 1; stunde <= editor::stunden; ++stunde)
         s.text(12, 2, zelle * stunde + 45, std::to_string(d.optionen.stundennummer(stunde)));
@@ -90,7 +62,7 @@ void beschrifte_raender(seite& s, const vertretungsdruck& d)
     }
 }
 
-void drucke_eintrag(seite& s, const vertretungsdruck& d, int tag, int stunde)
+void drucke_eintrag(druckblatt& s, const vertretungsdruck& d, int tag, int stunde)
 {
     const int x0 = zelle * tag;
     const int y0 = zelle * stunde;
@@ -130,7 +102,7 @@ void drucke_vertretung(ui::Printer& drucker, const vertretungsdruck& d)
 {
     drucker.set_orientation(ui::Orientation::portrait);
     drucker.begin_doc();
-    seite s(drucker);
+    druckblatt s(drucker);
     zeichne_linien(s);
 
     ui::Canvas& c = s.canvas();

@@ -68,29 +68,6 @@ TEST_F(PrintConventionsTest, APageStartsFromTheBaseStateAndLeavesPenOneAndNoFill
     EXPECT_TRUE(drucker.canvas().brush.clear);
 }
 
-TEST_F(PrintConventionsTest, AnUnderlayIsAPlainSolidFillAndTheBrushIsLeftWithoutFilling)
-{
-    printing::drucke_blatt(drucker, ui::Orientation::portrait, [](printing::druckblatt& b) {
-        b.stift(2);
-        b.unterlage(ui::colors::lime, 41, 19, 79, 35);
-        b.linie(0, 0, 10, 0);
-    });
-    const DrawOp& fill = seite()[0];
-    EXPECT_EQ(fill.kind, DrawOp::Kind::rectangle);
-    EXPECT_EQ((std::vector<int>{fill.x1, fill.y1, fill.x2, fill.y2}), (std::vector<int>{82, 57, 158, 105}));
-    EXPECT_EQ(fill.brush, (ui::Brush{ui::colors::lime, false}));
-    EXPECT_EQ(fill.pen, (ui::Pen{ui::colors::lime, 1})); // no black outline
-    const DrawOp& danach = seite()[1];
-    EXPECT_EQ(danach.pen, (ui::Pen{ui::colors::black, 2}));
-    EXPECT_TRUE(danach.brush.clear);
-}
-
-TEST_F(PrintConventionsTest, AnEmptyTextPrintsNothing)
-{
-    printing::drucke_blatt(drucker, ui::Orientation::portrait, [](printing::druckblatt& b) { b.text(12, 5, 5, ""); });
-    EXPECT_TRUE(seite().empty());
-}
-
 TEST_F(PrintConventionsTest, WithoutAPrinterNoJobBegins)
 {
     drucker.available = false;
