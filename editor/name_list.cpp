@@ -26,8 +26,9 @@ std::string als_zeile(const namens_zeile& zeile)
 namensliste lies_namensliste(const std::string& pfad)
 {
     // Opened once beforehand only to learn the system's reason for a failure,
-    // which the read itself reports as a bare error code.
-    const int fd = ::open(pfad.c_str(), O_RDONLY | O_CLOEXEC);
+    // which the read itself reports as a bare error code; without waiting, as
+    // a pipe would hold the open for ever.
+    const int fd = ::open(pfad.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0)
         throw rtl::FileOpenError(pfad, rtl::reason_for_errno(errno));
     ::close(fd);

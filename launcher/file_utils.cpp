@@ -1,8 +1,10 @@
 #include "launcher/file_utils.h"
 
-#include <cerrno>
-#include <fcntl.h>
+#include "rtl/file_reading.h"
+#include "rtl/replacing_file.h"
+
 #include <filesystem>
+#include <optional>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
@@ -19,23 +21,9 @@ namespace {
 class Offen {
 public:
     explicit Offen(int fd) : fd_(fd) {}
-    ~Offen()
-    {
-        if (fd_ >= 0)
-            ::close(fd_);
-    }
+    ~Offen() { ::close(fd_); }
     Offen(const Offen&) = delete;
     Offen& operator=(const Offen&) = delete;
-
-    int fd() const { return fd_; }
-    bool gueltig() const { return fd_ >= 0; }
-    // Closes now; the errno of a failed close, else 0.
-    int schliessen()
-    {
-        const int ergebnis = ::close(fd_);
-        fd_ = -1;
-        return ergebnis == 0 ? 0 : errno;
-    }
 
 private:
     int fd_;
@@ -45,36 +33,6 @@ std::string dateiname_von(const std::string& pfad)
 {
     const auto schraegstrich = pfad.find_last_of('/');
     return schraegstrich == std::string::npos ? pfad : pfad.substr(schraegstrich + 1);
-}
-
-// Up to count bytes; fewer only at the end of the file. -1 when reading fails.
-ssize_t lies_block(int fd, char* puffer, std::size_t anzahl)
-{
-    std::size_t gelesen = 0;
-    while (gelesen < anzahl) {
-        const ssize_t n = ::read(fd, puffer + gelesen, anzahl - gelesen);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0)
-            return -1;
-        if (n == 0)
-            break;
-        gelesen += static_cast<std::size_t>(n);
-    }
-    return static_cast<ssize_t>(gelesen);
-}
-
-void schreibe_block(int fd, const char* puffer, std::size_t anzahl, const std::string& ziel)
-{
-    while (anzahl > 0) {
-        const ssize_t n = ::write(fd, puffer, anzahl);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            rtl::throw_inout_for_errno(n < 0 ? errno : ENOSPC, ziel);
-        puffer += n;
-        anzahl -= static_cast<std::size_t>(n);
-    }
 }
 
 } // namespace
@@ -110,29 +68,38 @@ void datei_kopieren(const std::string& quelle, const std::string& ziel)
         ziel_pfad += (ziel_pfad.ends_with('/') ? "" : "/") + dateiname_von(quelle);
     std::vector<char> puffer(puffergroesse);
 
-    Offen von(::open(quelle.c_str(), O_RDONLY | O_CLOEXEC));
-    struct stat von_info {};
-    if (!von.gueltig() || ::fstat(von.fd(), &von_info) != 0 || S_ISDIR(von_info.st_mode))
+    int von = -1;
+    try {
+        von = rtl::open_for_reading(quelle);
+    } catch (const rtl::InOutError&) {
         throw EFOpenError(quelle);
+    }
+    const Offen von_offen(von);
+    struct stat von_info {};
     // The source is open for reading with others kept from writing it, so
-    // the target cannot be the source itself.
+    // the target cannot be the source itself. A link at the target's name is
+    // replaced, never written through, so it is no obstacle.
     struct stat ziel_info {};
-    if (::stat(ziel_pfad.c_str(), &ziel_info) == 0 && ziel_info.st_dev == von_info.st_dev
-        && ziel_info.st_ino == von_info.st_ino)
+    if (::fstat(von, &von_info) == 0 && ::lstat(ziel_pfad.c_str(), &ziel_info) == 0
+        && ziel_info.st_dev == von_info.st_dev && ziel_info.st_ino == von_info.st_ino)
         throw EFCreateError(ziel_pfad);
-    Offen nach(::open(ziel_pfad.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666));
-    if (!nach.gueltig())
+    // The copy becomes the target only when it is complete, so a failed copy
+    // leaves the old target as it was. The launcher may run with rights the
+    // folder's owner does not have: a link in the folder is replaced by the
+    // copy, and a file is never written in place.
+    std::optional<rtl::ReplacingFile> nach;
+    try {
+        nach.emplace(ziel_pfad, rtl::AtALink::replace_the_link, false);
+    } catch (const rtl::InOutError&) {
         throw EFCreateError(ziel_pfad);
+    }
 
-    ssize_t gelesen = 0;
+    std::size_t gelesen = 0;
     do {
-        gelesen = lies_block(von.fd(), puffer.data(), puffer.size());
-        if (gelesen > 0)
-            schreibe_block(nach.fd(), puffer.data(), static_cast<std::size_t>(gelesen), ziel_pfad);
-    } while (gelesen == static_cast<ssize_t>(puffergroesse));
-    // Data a file system takes only on closing must not go missing unnoticed.
-    if (const int fehler = nach.schliessen())
-        rtl::throw_inout_for_errno(fehler, ziel_pfad);
+        gelesen = rtl::read_fully(von, puffer.data(), puffer.size(), quelle);
+        nach->write(puffer.data(), gelesen);
+    } while (gelesen == puffergroesse);
+    nach->commit();
 }
 
 } // namespace launcher

@@ -1,11 +1,10 @@
 #include "launcher/setup_inf.h"
 
 #include "rtl/ansi.h"
+#include "rtl/errors.h"
+#include "rtl/file_reading.h"
 
 #include <algorithm>
-#include <cerrno>
-#include <fcntl.h>
-#include <unistd.h>
 
 namespace launcher {
 
@@ -19,26 +18,11 @@ constexpr std::size_t kuerzeste_zeile = 3;
 // Reads the whole file; nothing when opening or reading fails.
 std::optional<std::string> lies_datei(const std::string& pfad)
 {
-    const int fd = ::open(pfad.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
+    try {
+        return rtl::read_whole_file(pfad, setup_inf_hoechstgroesse);
+    } catch (const rtl::InOutError&) {
         return std::nullopt;
-    std::string text;
-    char puffer[8192];
-    bool fehler = false;
-    for (;;) {
-        const ssize_t n = ::read(fd, puffer, sizeof puffer);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0) {
-            fehler = n < 0;
-            break;
-        }
-        text.append(puffer, static_cast<std::size_t>(n));
     }
-    fehler = ::close(fd) != 0 || fehler;
-    if (fehler)
-        return std::nullopt;
-    return text;
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -22,7 +23,11 @@ inline constexpr std::size_t schluessel_laenge = 5;
 // Ctrl-Z ends the text; a last line without its line end still counts.
 std::vector<std::string> setup_zeilen(std::string_view text);
 
-// The lines of the file, or nothing when it cannot be opened or read.
+// Far beyond any real medium's description; a longer file is damaged.
+inline constexpr std::size_t setup_inf_hoechstgroesse = 1 << 20;
+
+// The lines of the file, or nothing when it cannot be opened or read, is no
+// regular file or is longer than setup_inf_hoechstgroesse.
 std::optional<std::vector<std::string>> lies_setup_inf(const std::string& pfad);
 
 // The line without its key; empty when it has no more than the key.

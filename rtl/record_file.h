@@ -7,7 +7,8 @@ namespace rtl {
 
 // A file opened for reading fixed-size records, as the data files are: no
 // header, the size alone tells how many records there are; a trailing part
-// shorter than one record is never read. Errors raise InOutError.
+// shorter than one record is never read. Only a regular file is read (see
+// open_for_reading). Errors raise InOutError.
 class RecordReader {
 public:
     RecordReader(const std::string& path, std::size_t record_size);
@@ -29,9 +30,10 @@ private:
 // code 100 and leaves record untouched.
 void read_first_record(const std::string& path, void* record, std::size_t record_size);
 
-// Writes the whole content of a file: first into a temporary file in the same
-// folder, then renamed over path, so that a failed save leaves the previous
-// file as it was. Errors raise InOutError.
+// Saves the whole content of a file through a ReplacingFile: a failed save
+// leaves the previous file as it was; a link stays a link and the file it
+// points to is replaced; a writable file in a protected folder is written in
+// place. Errors raise InOutError.
 void write_file_atomically(const std::string& path, const void* data, std::size_t size);
 
 } // namespace rtl

@@ -1,11 +1,7 @@
 #include "rtl/text_file.h"
 
-#include "rtl/errors.h"
+#include "rtl/file_reading.h"
 #include "rtl/record_file.h"
-
-#include <cerrno>
-#include <fcntl.h>
-#include <unistd.h>
 
 namespace rtl {
 
@@ -29,29 +25,7 @@ std::vector<std::string> split_lines(const std::string& text)
     return lines;
 }
 
-std::vector<std::string> read_text_lines(const std::string& path)
-{
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        throw_inout_for_errno(errno, path);
-    std::string text;
-    char buffer[8192];
-    for (;;) {
-        const ssize_t n = ::read(fd, buffer, sizeof buffer);
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            const int err = errno;
-            ::close(fd);
-            throw_inout_for_errno(err, path);
-        }
-        if (n == 0)
-            break;
-        text.append(buffer, static_cast<std::size_t>(n));
-    }
-    ::close(fd);
-    return split_lines(text);
-}
+std::vector<std::string> read_text_lines(const std::string& path) { return split_lines(read_whole_file(path)); }
 
 void write_text_lines(const std::string& path, const std::vector<std::string>& lines)
 {

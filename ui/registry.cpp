@@ -1,12 +1,12 @@
 #include "ui/registry.h"
 
 #include "rtl/ansi.h"
+#include "rtl/errors.h"
+#include "rtl/file_reading.h"
 
 #include <array>
 #include <cstdlib>
-#include <fstream>
 #include <iterator>
-#include <sstream>
 #include <utility>
 #include <vector>
 
@@ -125,12 +125,13 @@ Registry Registry::parse(std::string_view text)
 
 Registry Registry::load(const std::string& path)
 {
-    std::ifstream file(path, std::ios::binary);
-    if (!file)
+    // Far beyond any real registry file; a longer one counts as unreadable.
+    constexpr std::size_t longest_file = 1 << 20;
+    try {
+        return parse(rtl::read_whole_file(path, longest_file));
+    } catch (const rtl::InOutError&) {
         return {};
-    std::ostringstream text;
-    text << file.rdbuf();
-    return file.bad() ? Registry() : parse(text.str());
+    }
 }
 
 std::string Registry::default_path()

@@ -3,6 +3,7 @@
 
 #include "rtl/errors.h"
 #include "tests/support/test_folder.h"
+#include "tests/support/unprivileged_user.h"
 
 #include <gtest/gtest.h>
 
@@ -157,16 +158,23 @@ TEST_F(PlanFile, FailedWriteKeepsThePreviousFile)
     EXPECT_EQ(folder.entries(), std::vector<std::string>{"plan.vlm"});
 }
 
-TEST_F(PlanFile, FailedSaveIntoAProtectedFolderKeepsThePreviousFile)
+// Where the folder takes no temporary file, a writable plan file is still
+// saved, in place; a new name there fails and leaves nothing behind.
+TEST_F(PlanFile, SaveIntoAProtectedFolderWritesAWritableFileInPlace)
 {
-    if (::geteuid() == 0)
-        GTEST_SKIP() << "permission bits refuse nothing to root";
-    const std::string previous = pattern_bytes(plan_size);
-    const std::string path = folder.write("plan.vlm", previous);
+    const auto user = velmora::test::unprivileged_user();
+    if (!user)
+        GTEST_SKIP() << velmora::test::no_unprivileged_user;
+    const std::string path = folder.write("plan.vlm", pattern_bytes(plan_size));
+    fill_plan_with('\x22');
     ::chmod(folder.path().c_str(), 0555);
-    EXPECT_EQ(inout_code_of([&] { speichere_plan(*plan, path); }), 5);
+    EXPECT_EQ(velmora::test::run_as(*user, folder.path(), [&] { return inout_code_of([&] { speichere_plan(*plan, path); }); }), 0);
+    EXPECT_EQ(velmora::test::run_as(*user, folder.path(),
+                                    [&] { return inout_code_of([&] { speichere_plan(*plan, folder.file("neu.vlm")); }); }),
+              5);
     ::chmod(folder.path().c_str(), 0755);
-    EXPECT_EQ(TestFolder::read(path), previous);
+    EXPECT_EQ(TestFolder::read(path), std::string(plan_size, '\x22'));
+    EXPECT_EQ(folder.entries(), std::vector<std::string>{"plan.vlm"});
 }
 
 TEST_F(PlanFile, GermanMessagesForMissingAndRefusedFiles)
@@ -194,14 +202,22 @@ TEST_F(PlanFile, GermanMessagesForMissingAndRefusedFiles)
 
 TEST_F(PlanFile, ProtectedFileIsRefused)
 {
-    if (::geteuid() == 0)
-        GTEST_SKIP() << "permission bits refuse nothing to root";
-    const std::string path = folder.write("plan.vlm", pattern_bytes(plan_size));
+    const auto user = velmora::test::unprivileged_user();
+    if (!user)
+        GTEST_SKIP() << velmora::test::no_unprivileged_user;
+    const std::string previous = pattern_bytes(plan_size);
+    const std::string path = folder.write("plan.vlm", previous);
     ::chmod(path.c_str(), 0);
-    std::string message;
-    EXPECT_EQ(inout_code_of([&] { lade_plan(*plan, path); }, &message), 5);
-    EXPECT_EQ(message, "Dateizugriff verweigert");
-    EXPECT_EQ(inout_code_of([&] { speichere_plan(*plan, path); }, &message), 5);
+    // The message travels as the result: 1 when it is the German text.
+    EXPECT_EQ(velmora::test::run_as(*user, folder.path(), [&] {
+                  std::string message;
+                  const int code = inout_code_of([&] { lade_plan(*plan, path); }, &message);
+                  return code == 5 && message == "Dateizugriff verweigert" ? 1 : 0;
+              }),
+              1);
+    EXPECT_EQ(velmora::test::run_as(*user, folder.path(), [&] { return inout_code_of([&] { speichere_plan(*plan, path); }); }), 5);
+    ::chmod(path.c_str(), 0644);
+    EXPECT_EQ(TestFolder::read(path), previous);
 }
 
 TEST(Verzichtbar, TheCharacterAloneDecides)

@@ -1,11 +1,17 @@
 #include "launcher/file_utils.h"
 
+#include "tests/support/inout_code.h"
+#include "tests/support/small_disk.h"
+#include "tests/support/unprivileged_user.h"
 #include "tests/ui/scratch_folder.h"
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <filesystem>
+#include <fstream>
 #include <string>
+#include <sys/stat.h>
 
 namespace {
 
@@ -97,17 +103,85 @@ TEST_F(FileUtils, TargetThatCannotBeCreated)
     EXPECT_EQ(ScratchFolder::read(folder / "cd/a.txt"), "a");
 }
 
-TEST_F(FileUtils, FailedWriteIsReported)
+// Fills the small disk at folder until nothing more fits.
+void fill_up(const std::string& folder)
 {
-    if (!ScratchFolder::exists("/dev/full"))
-        GTEST_SKIP() << "no /dev/full";
-    ScratchFolder::write(folder / "cd/a.txt", "a");
-    try {
-        datei_kopieren(folder / "cd/a.txt", "/dev/full");
-        ADD_FAILURE() << "no error";
-    } catch (const rtl::InOutError& error) {
-        EXPECT_EQ(error.code(), 101);
+    std::ofstream fill(folder + "/fill", std::ios::binary);
+    const std::string block(4096, 'f');
+    while (fill.write(block.data(), block.size()))
+        fill.flush();
+}
+
+// Whatever fails while copying, the old target stays as it was, no temporary
+// file stays behind, and the failure is the platform's error.
+TEST_F(FileUtils, FailedCopyKeepsTheOldTarget)
+{
+    ScratchFolder::write(folder / "cd/big.bin", std::string(3 * 8192, 'b'));
+    const velmora::test::SmallDisk disk(folder / "prog");
+    if (!disk.mounted())
+        GTEST_SKIP() << velmora::test::SmallDisk::cannot_mount;
+    ScratchFolder::write(folder / "prog/big.bin", "old target");
+    ScratchFolder::write(folder / "prog/mem", "old target");
+    fill_up(folder / "prog");
+    const struct {
+        std::string source;
+        std::string target;
+        int code;
+    } cases[] = {
+        {folder / "cd/big.bin", folder / "prog", 101},
+        // Reading one's own memory from its start fails with EIO.
+        {"/proc/self/mem", folder / "prog", EIO},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(velmora::test::inout_code([&] { datei_kopieren(c.source, c.target); }), c.code) << c.source;
+        EXPECT_EQ(ScratchFolder::read(folder / "prog/big.bin"), "old target");
+        EXPECT_EQ(ScratchFolder::read(folder / "prog/mem"), "old target");
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder / "prog"), {}), 3);
     }
+}
+
+// The launcher may run with rights the folder's owner lacks: a link in the
+// target folder is replaced by the copy, and nothing is written where it points.
+TEST_F(FileUtils, LinksInTheTargetFolderAreReplacedNeverWrittenThrough)
+{
+    ScratchFolder::write(folder / "cd/a.txt", "neu");
+    ScratchFolder::write(folder / "cd/b.txt", "neu");
+    ScratchFolder::write(folder / "elsewhere/a.txt", "fremd");
+    std::filesystem::create_symlink("../elsewhere/a.txt", folder / "prog/a.txt");
+    std::filesystem::create_symlink("../outside/b.txt", folder / "prog/b.txt");
+    datei_kopieren(folder / "cd/a.txt", folder / "prog");
+    datei_kopieren(folder / "cd/b.txt", folder / "prog");
+    for (const char* name : {"prog/a.txt", "prog/b.txt"}) {
+        EXPECT_FALSE(std::filesystem::is_symlink(folder / name)) << name;
+        EXPECT_EQ(ScratchFolder::read(folder / name), "neu") << name;
+    }
+    EXPECT_EQ(ScratchFolder::read(folder / "elsewhere/a.txt"), "fremd");
+    EXPECT_FALSE(ScratchFolder::exists(folder / "outside"));
+}
+
+TEST_F(FileUtils, ASpecialFileAtTheTargetNameIsNotReplaced)
+{
+    ScratchFolder::write(folder / "cd/a.txt", "a");
+    ASSERT_EQ(::mkfifo((folder / "prog/a.txt").c_str(), 0644), 0);
+    EXPECT_EQ(message_of_copy<launcher::EFCreateError>(folder / "cd/a.txt", folder / "prog"),
+              "Datei " + folder.path() + "/prog/a.txt kann nicht erstellt werden");
+    EXPECT_TRUE(std::filesystem::is_fifo(folder / "prog/a.txt"));
+}
+
+// A copy never writes a file in place: where the folder takes no new file,
+// the copy fails and the old file stays whole.
+TEST_F(FileUtils, ProtectedTargetFolderRefusesTheCopy)
+{
+    const auto user = velmora::test::unprivileged_user();
+    if (!user)
+        GTEST_SKIP() << velmora::test::no_unprivileged_user;
+    ScratchFolder::write(folder / "cd/a.txt", "neu");
+    ScratchFolder::write(folder / "prog/a.txt", "old target");
+    std::filesystem::permissions(folder / "prog", std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+    EXPECT_EQ(velmora::test::run_as(*user, folder.path(),
+                                    [&] { return message_of_copy<launcher::EFCreateError>(folder / "cd/a.txt", folder / "prog").empty() ? 0 : 1; }),
+              1);
+    EXPECT_EQ(ScratchFolder::read(folder / "prog/a.txt"), "old target");
 }
 
 TEST_F(FileUtils, HatAttribut)

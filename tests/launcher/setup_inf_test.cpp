@@ -6,6 +6,7 @@
 
 #include <filesystem>
 #include <string>
+#include <sys/stat.h>
 #include <vector>
 
 namespace {
@@ -40,6 +41,24 @@ TEST(LiesSetupInf, GivesNothingWhenTheFileCannotBeRead)
     EXPECT_EQ(launcher::lies_setup_inf(folder / "setup.inf"), (Lines{"[Plan]", "PROG1\\plan"}));
     EXPECT_EQ(launcher::lies_setup_inf(folder / "missing.inf"), std::nullopt);
     EXPECT_EQ(launcher::lies_setup_inf(folder / "dir.inf"), std::nullopt);
+}
+
+// A file that never ends would exhaust memory: a special file is refused, and
+// a regular one is read only up to a bound far beyond any real medium.
+TEST(LiesSetupInf, AFileWithoutEndIsDamaged)
+{
+    ScratchFolder folder;
+    std::filesystem::create_symlink("/dev/zero", folder / "endless.inf");
+    ASSERT_EQ(::mkfifo((folder / "pipe.inf").c_str(), 0644), 0);
+    const std::string longest = "[Plan]\r\n" + std::string(launcher::setup_inf_hoechstgroesse - 8, 'x');
+    ScratchFolder::write(folder / "longest.inf", longest);
+    ScratchFolder::write(folder / "too_long.inf", longest + "x");
+    EXPECT_EQ(launcher::lies_setup_inf(folder / "endless.inf"), std::nullopt);
+    EXPECT_EQ(launcher::lies_setup_inf(folder / "pipe.inf"), std::nullopt);
+    EXPECT_EQ(launcher::lies_setup_inf(folder / "too_long.inf"), std::nullopt);
+    const auto lines = launcher::lies_setup_inf(folder / "longest.inf");
+    ASSERT_TRUE(lines);
+    EXPECT_EQ(lines->front(), "[Plan]");
 }
 
 TEST(AlsDateipfad, TurnsBackslashesAndTheCodePageIntoThisFileSystemsPath)

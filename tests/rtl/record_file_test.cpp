@@ -1,7 +1,9 @@
 #include "rtl/record_file.h"
 
 #include "rtl/errors.h"
+#include "tests/support/inout_code.h"
 #include "tests/support/test_folder.h"
+#include "tests/support/unprivileged_user.h"
 
 #include <gtest/gtest.h>
 
@@ -11,19 +13,9 @@
 
 namespace {
 
+using velmora::test::inout_code;
+using velmora::test::run_as;
 using velmora::test::TestFolder;
-
-// The code of the InOutError that action raises, or 0 when it raises none.
-template <class Action>
-int inout_code(Action&& action)
-{
-    try {
-        action();
-    } catch (const rtl::InOutError& error) {
-        return error.code();
-    }
-    return 0;
-}
 
 mode_t mode_of(const std::string& path)
 {
@@ -88,12 +80,16 @@ TEST_F(RecordFile, OpeningFailuresGiveTheirCodes)
 
 TEST_F(RecordFile, ProtectedFileIsRefused)
 {
-    if (::geteuid() == 0)
-        GTEST_SKIP() << "permission bits refuse nothing to root";
+    const auto user = velmora::test::unprivileged_user();
+    if (!user)
+        GTEST_SKIP() << velmora::test::no_unprivileged_user;
     const std::string path = folder.write("a.dat", "ABCD");
     ::chmod(path.c_str(), 0);
-    char record[4];
-    EXPECT_EQ(inout_code([&] { rtl::read_first_record(path, record, 4); }), 5);
+    EXPECT_EQ(run_as(*user, folder.path(), [&] {
+                  char record[4];
+                  return inout_code([&] { rtl::read_first_record(path, record, 4); });
+              }),
+              5);
 }
 
 class AtomicWrite : public ::testing::Test {
@@ -161,21 +157,27 @@ TEST_F(AtomicWrite, FailedWriteKeepsThePreviousFile)
 
 TEST_F(AtomicWrite, ProtectedFileIsRefusedAndStays)
 {
-    if (::geteuid() == 0)
-        GTEST_SKIP() << "permission bits refuse nothing to root";
+    const auto user = velmora::test::unprivileged_user();
+    if (!user)
+        GTEST_SKIP() << velmora::test::no_unprivileged_user;
     const std::string path = folder.write("a.dat", "previous");
     ::chmod(path.c_str(), 0444);
-    EXPECT_EQ(inout_code([&] { rtl::write_file_atomically(path, "x", 1); }), 5);
+    EXPECT_EQ(run_as(*user, folder.path(), [&] { return inout_code([&] { rtl::write_file_atomically(path, "x", 1); }); }),
+              5);
     EXPECT_EQ(TestFolder::read(path), "previous");
+    EXPECT_EQ(folder.entries(), std::vector<std::string>{"a.dat"});
 }
 
 TEST_F(AtomicWrite, ProtectedFolderIsRefused)
 {
-    if (::geteuid() == 0)
-        GTEST_SKIP() << "permission bits refuse nothing to root";
+    const auto user = velmora::test::unprivileged_user();
+    if (!user)
+        GTEST_SKIP() << velmora::test::no_unprivileged_user;
     const std::string sub = folder.file("schreibgeschuetzt");
     ASSERT_EQ(::mkdir(sub.c_str(), 0555), 0);
-    EXPECT_EQ(inout_code([&] { rtl::write_file_atomically(sub + "/a.dat", "x", 1); }), 5);
+    EXPECT_EQ(
+        run_as(*user, folder.path(), [&] { return inout_code([&] { rtl::write_file_atomically(sub + "/a.dat", "x", 1); }); }),
+        5);
 }
 
 } // namespace
