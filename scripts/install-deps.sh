@@ -8,6 +8,7 @@ packages=(
   qt6-base-dev qt6-translations-l10n
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation xvfb xauth
+  libcups2-dev cups poppler-utils
 )
 
 missing=()

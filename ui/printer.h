@@ -3,11 +3,14 @@
 #include "ui/canvas.h"
 #include "rtl/errors.h"
 
+#include <functional>
+
 namespace ui {
 
 enum class Orientation { portrait, landscape };
 
-// The system printer failed or there is none ("Zur Zeit ist kein Standard-Drucker gewählt").
+// The system printer failed or there is none ("Zur Zeit ist kein Standard-Drucker gewählt"),
+// or a job could not be started, written or handed over to it.
 class PrinterError : public rtl::Error {
 public:
     using rtl::Error::Error;
@@ -33,7 +36,35 @@ public:
     virtual void new_page() = 0;
     virtual void end_doc() = 0;
     virtual Canvas& canvas() = 0;                    // draws on the current page between begin_doc and end_doc
+
+    // The jobs between begin_command and end_command belong to one command of
+    // the user. A printer still gets one job each; a file gets them all, one
+    // after the other, as the pages of that one file.
+    virtual void begin_command() {}
+    virtual void end_command() {}
 };
+
+// Runs the prints of one command as one command of the printer; the pages
+// done before a failure stay printed. Without a printer the prints run as
+// they are and raise PrinterError::none() themselves.
+inline void print_command(Printer* printer, const std::function<void()>& prints)
+{
+    if (printer == nullptr) {
+        prints();
+        return;
+    }
+    printer->begin_command();
+    try {
+        prints();
+    } catch (...) {
+        try {
+            printer->end_command();
+        } catch (...) { // the first failure is the one to report
+        }
+        throw;
+    }
+    printer->end_command();
+}
 
 // The printer to print on, or PrinterError::none() when there is none.
 inline Printer& available_printer(Printer* printer)

@@ -40,7 +40,7 @@ int RecordingPrinter::page_height() const
 void RecordingPrinter::begin_doc()
 {
     check_available();
-    jobs.push_back(Job{orientation_, {}});
+    jobs.push_back(Job{orientation_, {}, in_command_ ? commands_ : 0});
     canvas_.clear();
     in_job_ = true;
 }
@@ -58,5 +58,13 @@ void RecordingPrinter::end_doc()
     close_page();
     in_job_ = false;
 }
+
+void RecordingPrinter::begin_command()
+{
+    ++commands_;
+    in_command_ = true;
+}
+
+void RecordingPrinter::end_command() { in_command_ = false; }
 
 } // namespace ui

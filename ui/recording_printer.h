@@ -13,6 +13,7 @@ public:
     struct Job {
         Orientation orientation;
         std::vector<std::vector<DrawOp>> pages;
+        int command; // 0 outside any command, else the command's number from 1
     };
 
     RecordingPrinter(int portrait_width = 4800, int portrait_height = 6600);
@@ -28,6 +29,8 @@ public:
     void new_page() override;
     void end_doc() override;
     Canvas& canvas() override { return canvas_; }
+    void begin_command() override;
+    void end_command() override;
 
     bool in_job() const { return in_job_; }
 
@@ -40,6 +43,8 @@ private:
     Orientation orientation_ = Orientation::portrait;
     RecordingCanvas canvas_;
     bool in_job_ = false;
+    int commands_ = 0;
+    bool in_command_ = false;
 };
 
 } // namespace ui

@@ -33,22 +33,31 @@ std::optional<std::vector<int>> waehle(printing::TForm4* dialog, bool sortiert, 
     return dialog->gewaehlte_eintraege();
 }
 
+// The chosen entries' prints are one command of the printer: into a file
+// they are the pages of one file, in list order.
+void drucke_gewaehlte(ui::Printer* drucker, const std::vector<int>& gewaehlt, const std::function<void(std::size_t)>& drucke)
+{
+    ui::print_command(drucker, [&] {
+        for (const int stelle : gewaehlt)
+            drucke(static_cast<std::size_t>(stelle));
+    });
+}
+
 // The classes with a name by position; the routine prints one class by number.
-void drucke_gewaehlte_klassen(printing::TForm4* dialog, const plantyp& plan, const std::function<void(int)>& drucke)
+void drucke_gewaehlte_klassen(printing::TForm4* dialog, ui::Printer* drucker, const plantyp& plan,
+                              const std::function<void(int)>& drucke)
 {
     const std::vector<printing::klassen_eintrag> klassen = printing::klassen_auswahl(plan);
     if (const auto gewaehlt = waehle(dialog, false, printing::namen(klassen)))
-        for (const int stelle : *gewaehlt)
-            drucke(klassen.at(static_cast<std::size_t>(stelle)).klasse);
+        drucke_gewaehlte(drucker, *gewaehlt, [&](std::size_t stelle) { drucke(klassen.at(stelle).klasse); });
 }
 
 // Sorted teacher or room codes; the routine prints one code.
-void drucke_gewaehlte_codes(printing::TForm4* dialog, const std::vector<std::string>& codes,
+void drucke_gewaehlte_codes(printing::TForm4* dialog, ui::Printer* drucker, const std::vector<std::string>& codes,
                             const std::function<void(const std::string&)>& drucke)
 {
     if (const auto gewaehlt = waehle(dialog, true, codes))
-        for (const int stelle : *gewaehlt)
-            drucke(codes.at(static_cast<std::size_t>(stelle)));
+        drucke_gewaehlte(drucker, *gewaehlt, [&](std::size_t stelle) { drucke(codes.at(stelle)); });
 }
 
 } // namespace
@@ -56,29 +65,28 @@ void drucke_gewaehlte_codes(printing::TForm4* dialog, const std::vector<std::str
 void TForm1::drucken1Click()
 {
     if (const auto gewaehlt = waehle(fenster_.Form4, false, printing::tage_auswahl()))
-        for (const int stelle : *gewaehlt)
-            drucke_plan(stelle + 1);
+        drucke_gewaehlte(drucker_, *gewaehlt, [this](std::size_t stelle) { drucke_plan(static_cast<int>(stelle) + 1); });
 }
 
 void TForm1::Klassenplan1Click()
 {
-    drucke_gewaehlte_klassen(fenster_.Form4, s_.plan, [this](int klasse) { drucke_klassenplan(klasse); });
+    drucke_gewaehlte_klassen(fenster_.Form4, drucker_, s_.plan, [this](int klasse) { drucke_klassenplan(klasse); });
 }
 
 void TForm1::Klassenplanquer1Click()
 {
-    drucke_gewaehlte_klassen(fenster_.Form4, s_.plan, [this](int klasse) { drucke_klassenplan_2(klasse); });
+    drucke_gewaehlte_klassen(fenster_.Form4, drucker_, s_.plan, [this](int klasse) { drucke_klassenplan_2(klasse); });
 }
 
 void TForm1::Lehrerplan1Click()
 {
-    drucke_gewaehlte_codes(fenster_.Form4, printing::lehrer_auswahl(s_.plan),
+    drucke_gewaehlte_codes(fenster_.Form4, drucker_, printing::lehrer_auswahl(s_.plan),
                            [this](const std::string& lehrer) { drucke_lehrerplan(lehrer); });
 }
 
 void TForm1::Raumplan1Click()
 {
-    drucke_gewaehlte_codes(fenster_.Form4, printing::raum_auswahl(s_.plan),
+    drucke_gewaehlte_codes(fenster_.Form4, drucker_, printing::raum_auswahl(s_.plan),
                            [this](const std::string& raum) { drucke_raumplan(raum); });
 }
 
@@ -102,8 +110,8 @@ void TForm1::Vertretungsplan1Click()
     if (!gewaehlt)
         return;
     const bool mit_vorschlaegen = app_.prompter().confirm("Mit Vorschlägen drucken?");
-    for (const int stelle : *gewaehlt)
-        drucke_vertretungsplan(lehrer.at(static_cast<std::size_t>(stelle)), mit_vorschlaegen);
+    drucke_gewaehlte(drucker_, *gewaehlt,
+                     [&](std::size_t stelle) { drucke_vertretungsplan(lehrer.at(stelle), mit_vorschlaegen); });
 }
 
 void TForm1::Druckereinrichtung1Click()

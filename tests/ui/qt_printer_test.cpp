@@ -1,6 +1,7 @@
 #include "ui/qt/qt_printer.h"
 
 #include "ui/qt/application.h"
+#include "tests/ui/printer_setup_answers.h"
 
 #include <gtest/gtest.h>
 
@@ -196,19 +197,104 @@ TEST(QtPrinterTest, WithoutAnyPrinterItRaisesThePrinterError)
     EXPECT_THROW(printer.page_width(), ui::PrinterError);
 }
 
-TEST(QtPrinterTest, TheSetupDialogIsQtsPrintDialogOnThisPrinter)
+// The orientation of each page of a PDF file, in page order.
+std::vector<ui::Orientation> page_orientations(const QString& file)
 {
-    auto& app = ui::qt::Application::instance();
+    QFile pdf(file);
+    if (!pdf.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray bytes = pdf.readAll();
+    std::vector<ui::Orientation> pages;
+    const QByteArray key = "/MediaBox [0 0 ";
+    for (qsizetype at = bytes.indexOf(key); at >= 0; at = bytes.indexOf(key, at + 1)) {
+        const QList<QByteArray> size = bytes.mid(at + key.size(), 40).split(' ');
+        pages.push_back(size.at(0).toDouble() > size.at(1).split(']').at(0).toDouble() ? ui::Orientation::landscape
+                                                                                       : ui::Orientation::portrait);
+    }
+    return pages;
+}
+
+void print_page(ui::qt::QtPrinter& printer, ui::Orientation orientation)
+{
+    printer.set_orientation(orientation);
+    printer.begin_doc();
+    printer.canvas().rectangle(10, 10, printer.page_width() / 2, printer.page_height() / 2);
+    printer.end_doc();
+}
+
+TEST(QtPrinterTest, IntoAFileTheJobsOfOneCommandAreItsPagesInOrder)
+{
+    QTemporaryDir folder;
+    const QString file = folder.filePath(QStringLiteral("plan.pdf"));
     ui::qt::QtPrinter printer;
-    QPrinter* shown = nullptr;
-    app.modal_hook = [&](QDialog& dialog) {
-        if (auto* print_dialog = dynamic_cast<QPrintDialog*>(&dialog))
-            shown = print_dialog->printer();
-        return ui::ModalResult::none;
-    };
+    printer.qt_printer().setOutputFileName(file);
+    using enum ui::Orientation;
+
+    ui::print_command(&printer, [&] {
+        print_page(printer, landscape);
+        print_page(printer, portrait);
+        print_page(printer, landscape);
+    });
+    EXPECT_EQ(page_orientations(file), (std::vector{landscape, portrait, landscape}));
+
+    // The next command writes the file anew.
+    ui::print_command(&printer, [&] { print_page(printer, portrait); });
+    EXPECT_EQ(page_orientations(file), (std::vector{portrait}));
+
+    // A command that fails keeps the pages printed before.
+    EXPECT_THROW(ui::print_command(&printer,
+                                   [&] {
+                                       print_page(printer, landscape);
+                                       throw ui::PrinterError("kaputt");
+                                   }),
+                 ui::PrinterError);
+    EXPECT_EQ(page_orientations(file), (std::vector{landscape}));
+}
+
+TEST(QtPrinterTest, AFileThatCannotBeWrittenRaisesThePrinterErrorNamingIt)
+{
+    QTemporaryDir folder;
+    const QString file = folder.filePath(QStringLiteral("fehlt/plan.pdf"));
+    ui::qt::QtPrinter printer;
+    printer.qt_printer().setOutputFileName(file);
+    try {
+        ui::print_command(&printer, [&] { print_page(printer, ui::Orientation::portrait); });
+        FAIL();
+    } catch (const ui::PrinterError& e) {
+        EXPECT_EQ(e.what(), "Der Druckauftrag konnte nicht in die Datei \"" + file.toStdString()
+                                + "\" geschrieben werden.");
+    }
+    // The printer is not left in a job.
+    printer.qt_printer().setOutputFileName(folder.filePath(QStringLiteral("plan.pdf")));
+    print_page(printer, ui::Orientation::portrait);
+    EXPECT_EQ(page_orientations(folder.filePath(QStringLiteral("plan.pdf"))).size(), 1u);
+}
+
+// Only OK takes the setup over; the dialog is the printer setup.
+TEST(QtPrinterTest, TheSetupChangesThePrinterOnlyWithOk)
+{
+    QTemporaryDir folder;
+    const QString first = folder.filePath(QStringLiteral("erste.pdf"));
+    const QString other = folder.filePath(QStringLiteral("andere.pdf"));
+    ui::qt::QtPrinter printer;
+    printer.qt_printer().setOutputFileName(first);
+
+    PrinterSetupAnswer abbrechen({}, other, true, false);
+    abbrechen.install();
     printer.setup_dialog();
-    app.modal_hook = nullptr;
-    EXPECT_EQ(shown, &printer.qt_printer());
+    ASSERT_TRUE(abbrechen.shown);
+    EXPECT_EQ(abbrechen.title, QStringLiteral("Druckereinrichtung"));
+    EXPECT_EQ(abbrechen.ok_text, QStringLiteral("OK"));
+    EXPECT_FALSE(abbrechen.copies_offered);
+    EXPECT_FALSE(abbrechen.colour_offered);
+    EXPECT_EQ(printer.qt_printer().outputFileName(), first);
+    EXPECT_EQ(printer.orientation(), ui::Orientation::portrait);
+
+    PrinterSetupAnswer ok({}, other, true, true);
+    ok.install();
+    printer.setup_dialog();
+    EXPECT_EQ(printer.qt_printer().outputFileName(), other);
+    EXPECT_EQ(printer.orientation(), ui::Orientation::landscape);
 }
 
 } // namespace

@@ -1,16 +1,42 @@
 #include "ui/qt/qt_printer.h"
 
-#include "ui/qt/application.h"
+#include "ui/qt/printer_setup.h"
 
-#include <QPrintDialog>
 #include <QPrinter>
 #include <cmath>
+#include <cups/cups.h>
+#include <string>
 
 namespace ui::qt {
 
 namespace {
 
-constexpr const char* auftrag_gescheitert = "Der Druckauftrag konnte nicht begonnen werden";
+constexpr const char* nicht_uebergeben = "Der Druckauftrag konnte dem Drucker nicht übergeben werden.";
+
+PrinterError fehler_am_drucker(const char* satz, const QPrinter& printer)
+{
+    return PrinterError(std::string(satz) + "\nDrucker: " + printer.printerName().toStdString());
+}
+
+PrinterError fehler_an_datei(const QPrinter& printer)
+{
+    return PrinterError("Der Druckauftrag konnte nicht in die Datei \"" + printer.outputFileName().toStdString()
+                        + "\" geschrieben werden.");
+}
+
+// Qt reports a job as printed once it has given it to CUPS, also when the
+// scheduler refused it (a queue that accepts no jobs): the painter ends
+// without a fault and the printer's state is idle. The scheduler's answer
+// to the submission is left in libcups' last status of this thread.
+void pruefe_uebergabe(const QPrinter& printer)
+{
+    const ipp_status_t status = cupsLastError();
+    if (status <= IPP_STATUS_OK_EVENTS_COMPLETE)
+        return;
+    if (status == IPP_STATUS_ERROR_SERVICE_UNAVAILABLE || status == IPP_STATUS_ERROR_INTERNAL)
+        throw fehler_am_drucker(nicht_uebergeben, printer);
+    throw fehler_am_drucker("Der Druckauftrag wurde vom Drucker abgelehnt.", printer);
+}
 
 // Where the centre of a band of the pen's width lies across a line through
 // pixel x: an odd width is centred on the pixel, an even one on its edge, so
@@ -20,6 +46,8 @@ double band_centre(int x, int width) { return width % 2 == 1 ? x + 0.5 : x; }
 } // namespace
 
 PaperCanvas::PaperCanvas(QPaintDevice& device) : PainterCanvas(device, TextBox::none) {}
+
+bool PaperCanvas::finish() { return !drawing() || painter().end(); }
 
 bool PaperCanvas::begin()
 {
@@ -107,9 +135,11 @@ QtPrinter::~QtPrinter()
 
 void QtPrinter::check_available() const
 {
-    if (printer_->outputFileName().isEmpty() && printer_->printerName().isEmpty())
+    if (!into_file() && printer_->printerName().isEmpty())
         throw PrinterError::none();
 }
+
+bool QtPrinter::into_file() const { return !printer_->outputFileName().isEmpty(); }
 
 Orientation QtPrinter::orientation() const
 {
@@ -121,6 +151,7 @@ Orientation QtPrinter::orientation() const
 void QtPrinter::set_orientation(Orientation orientation)
 {
     check_available();
+    // Also between the jobs of one command into a file: the next page takes it.
     printer_->setPageOrientation(orientation == Orientation::landscape ? QPageLayout::Landscape : QPageLayout::Portrait);
 }
 
@@ -139,9 +170,20 @@ int QtPrinter::page_height() const
 void QtPrinter::begin_doc()
 {
     check_available();
+    if (in_command_ && into_file() && canvas_->drawing()) {
+        // The command's next job: the next page of the same file.
+        if (!printer_->newPage())
+            throw fehler_an_datei(*printer_);
+        return;
+    }
     canvas_->end(); // a job left open by a failed print
+    // The prints have colour underlays; a printer that cannot print colour
+    // makes its own greys. Qt would ask for grey wherever the queue does not
+    // say that it prints colour.
+    printer_->setColorMode(QPrinter::Color);
     if (!canvas_->begin())
-        throw PrinterError(auftrag_gescheitert);
+        throw into_file() ? fehler_an_datei(*printer_)
+                          : fehler_am_drucker("Der Druckauftrag konnte nicht begonnen werden.", *printer_);
 }
 
 void QtPrinter::new_page()
@@ -150,13 +192,39 @@ void QtPrinter::new_page()
         printer_->newPage();
 }
 
-void QtPrinter::end_doc() { canvas_->end(); }
-
-void QtPrinter::setup_dialog(QWidget* parent)
+void QtPrinter::end_doc()
 {
-    QPrintDialog dialog(printer_.get(), parent);
-    dialog.setOptions(QAbstractPrintDialog::PrintToFile | QAbstractPrintDialog::PrintShowPageSize);
-    Application::instance().show_modal(dialog);
+    if (in_command_ && into_file())
+        return; // the file stays open for the command's next job
+    finish_job();
 }
+
+void QtPrinter::finish_job()
+{
+    const bool fertig = canvas_->finish();
+    if (into_file()) {
+        if (!fertig)
+            throw fehler_an_datei(*printer_);
+        return;
+    }
+    if (!fertig || printer_->printerState() == QPrinter::Error)
+        throw fehler_am_drucker(nicht_uebergeben, *printer_);
+    pruefe_uebergabe(*printer_);
+}
+
+void QtPrinter::begin_command()
+{
+    canvas_->end(); // a job left open by a failed print
+    in_command_ = true;
+}
+
+void QtPrinter::end_command()
+{
+    in_command_ = false;
+    if (canvas_->drawing())
+        finish_job();
+}
+
+void QtPrinter::setup_dialog(QWidget* parent) { run_printer_setup(*printer_, parent); }
 
 } // namespace ui::qt

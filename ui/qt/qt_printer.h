@@ -22,6 +22,8 @@ public:
     bool begin();
     using PainterCanvas::drawing;
     using PainterCanvas::end;
+    // Ends the job; false when the device could not finish it.
+    bool finish();
 
     void line(int x1, int y1, int x2, int y2) override;
 
@@ -36,6 +38,9 @@ private:
 // The system printer on QPrinter: a CUPS printer or, once the user chose it
 // in the setup dialog, a PDF file. Without either there is no printer, and
 // every use raises PrinterError("Zur Zeit ist kein Standard-Drucker gewählt").
+// Every job asks for colour. A job that cannot be started, written or handed
+// over (a queue that refuses jobs) raises a PrinterError naming the printer
+// or the file. Into a file, the jobs of one command are the pages of one file.
 class QtPrinter : public Printer {
 public:
     QtPrinter();
@@ -52,10 +57,13 @@ public:
     void new_page() override;
     void end_doc() override;
     Canvas& canvas() override { return *canvas_; }
+    void begin_command() override;
+    void end_command() override;
 
-    // "Druckereinrichtung...": Qt's print dialog on this printer; the printer,
-    // paper, orientation or output file chosen there stay for the run. Its
-    // result is not looked at.
+    // "Druckereinrichtung...": Qt's print dialog titled "Druckereinrichtung"
+    // with the choices that the prints read. Only its "OK" takes the printer,
+    // paper, orientation or output file over, for the rest of the run;
+    // "Abbrechen" leaves the printer as it was.
     void setup_dialog(QWidget* parent = nullptr);
 
     // The QPrinter itself (tests print into a PDF file through it).
@@ -63,9 +71,12 @@ public:
 
 private:
     void check_available() const;
+    bool into_file() const;
+    void finish_job();
 
     std::unique_ptr<QPrinter> printer_;
     std::unique_ptr<PaperCanvas> canvas_;
+    bool in_command_ = false;
 };
 
 } // namespace ui::qt

@@ -119,6 +119,9 @@ TEST_F(PrintCommandsTest, GesamtplanOffersTheSixDaysAndPrintsTheChosenOnesInWeek
     EXPECT_EQ(text_bei(1, 5, 15), "Fr");
     EXPECT_EQ(text_bei(0, 5, 780), "Stand: 14.12.2026");
     EXPECT_TRUE(prompter.shown.empty());
+    // One command: printed into a file, its jobs are the pages of that file.
+    EXPECT_NE(drucker.jobs[0].command, 0);
+    EXPECT_EQ(drucker.jobs[1].command, drucker.jobs[0].command);
 }
 
 TEST_F(PrintCommandsTest, ClassesAreOfferedByNameAndPrintedByPosition)
@@ -140,6 +143,7 @@ TEST_F(PrintCommandsTest, ClassesAreOfferedByNameAndPrintedByPosition)
     ASSERT_EQ(drucker.jobs.size(), 2u);
     EXPECT_EQ(drucker.jobs[1].orientation, ui::Orientation::landscape);
     EXPECT_TRUE(enthaelt(1, "13"));
+    EXPECT_NE(drucker.jobs[1].command, drucker.jobs[0].command);
 }
 
 TEST_F(PrintCommandsTest, TeachersAreSortedOnceAndPrintedTopDownWhateverTheOrderOfSelection)
