@@ -17,6 +17,7 @@
 #include <filesystem>
 #include <memory>
 #include <set>
+#include <sstream>
 
 namespace {
 
@@ -365,6 +366,48 @@ TEST_F(LauncherWindow, ActivationDuringTheWaitLeavesTheCopiesForTheInstallersEnd
     EXPECT_EQ(ScratchFolder::read(installed + "/schule.vlm"), "Plan der Schule");
     EXPECT_EQ(form->ListBox3->count(), 0);
     EXPECT_TRUE(prompter.shown.empty());
+}
+
+// A broken key line of another program below the right key must not send
+// the copies to that program's Path; the installer's author reads why on
+// standard error. An editor's byte order mark does not hide the first key.
+TEST_F(LauncherWindow, MalformedKeyLineInTheRegistryFileIsReportedAndItsValuesIgnored)
+{
+    const std::string installed = medium / "installiert";
+    const std::string falsch = medium / "falsch";
+    std::filesystem::create_directories(installed);
+    std::filesystem::create_directories(falsch);
+    const std::string lang(100, 'x');
+    ScratchFolder::write(ui::Registry::default_path(),
+                         "\xEF\xBB\xBF[HKLM\\Software\\Microsoft\\Windows\\CurrentVersion\\App Paths\\plan.exe]\n"
+                         "Path=" + installed + "\n"
+                         "[HKLM\\Software\\Microsoft\\Windows\\CurrentVersion\\App Paths\\kartei.exe\n"
+                         "Path=" + falsch + "\n"
+                         "[HKLM\\Software\\" + lang + "] alt\n"
+                         "Path=" + falsch + "\n");
+    ScratchFolder::write_script(medium / "plan/setup.exe", "exit 0\n");
+    ScratchFolder::write(medium / "daten/schule.vlm", "Plan der Schule");
+    start("[Plan]\r\nPROG1\\plan\r\nEXE01plan.exe\r\nVelmora\r\ncopy=\\daten\\schule.vlm\r\n");
+    waehle(0);
+    aktiv = true;
+    ::testing::internal::CaptureStderr();
+    form->BitBtn1->click();
+    const std::string stderr_text = ::testing::internal::GetCapturedStderr();
+
+    EXPECT_EQ(dateien(installed), std::set<std::string>{"schule.vlm"});
+    EXPECT_EQ(dateien(falsch), std::set<std::string>{});
+    EXPECT_TRUE(prompter.shown.empty());
+    std::vector<std::string> reports;
+    std::istringstream lines(stderr_text);
+    for (std::string line; std::getline(lines, line);)
+        if (line.starts_with("Registry-Datei "))
+            reports.push_back(line);
+    const std::string datei = "Registry-Datei " + ui::Registry::default_path() + ", Zeile ";
+    EXPECT_EQ(reports, (std::vector<std::string>{
+                           datei + "3: fehlerhafte Schlüsselzeile \"[HKLM\\Software\\Microsoft\\Windows\\CurrentVersion\\"
+                                   "App Paths\\kartei.exe\", ihre Werte werden übergangen",
+                           datei + "5: fehlerhafte Schlüsselzeile \"[HKLM\\Software\\" + lang.substr(0, 65)
+                               + "...\", ihre Werte werden übergangen"}));
 }
 
 } // namespace
