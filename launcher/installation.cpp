@@ -65,6 +65,18 @@ void execteil(Startzustand& zustand, Startfenster& fenster, Dienste& dienste)
     dienste.datei_ausfuehren(als_dateipfad(eintrag), "", "", SW_SHOW);
 }
 
+// Counts an installer as awaited for as long as the wait lasts.
+class Warten {
+public:
+    explicit Warten(Startzustand& zustand) : zustand_(zustand) { ++zustand_.wartende_installer; }
+    ~Warten() { --zustand_.wartende_installer; }
+    Warten(const Warten&) = delete;
+    Warten& operator=(const Warten&) = delete;
+
+private:
+    Startzustand& zustand_;
+};
+
 } // namespace
 
 void installieren(Startzustand& zustand, Startfenster& fenster, Dienste& dienste)
@@ -96,8 +108,11 @@ void installieren(Startzustand& zustand, Startfenster& fenster, Dienste& dienste
     }
     zustand.installation_gestartet = true;
     fenster.programmliste_zeigen(false);
-    // The path is quoted whole, so nothing in setup.inf can add arguments.
-    dienste.starte_und_warte(ui::quote_argument(ordner + "/" + std::string(installer_name)), SW_SHOW);
+    {
+        Warten warten(zustand);
+        // The path is quoted whole, so nothing in setup.inf can add arguments.
+        dienste.starte_und_warte(ui::quote_argument(ordner + "/" + std::string(installer_name)), SW_SHOW);
+    }
     fenster.programmliste_zeigen(true);
 
     if (fenster.anwendung_aktiv())
@@ -108,6 +123,8 @@ void installieren(Startzustand& zustand, Startfenster& fenster, Dienste& dienste
 
 void aktivieren(Startzustand& zustand, Startfenster& fenster, Dienste& dienste)
 {
+    if (zustand.wartende_installer > 0)
+        return;
     if (zustand.installation_gestartet && !zustand.exe_name.empty())
         kopierteil(zustand, fenster, dienste);
     if (zustand.exec_offen && !fenster.execliste().leer())

@@ -20,6 +20,10 @@ struct Startzustand {
     bool installation_gestartet = false;      // an installer has run, the copy step is due
     bool exec_offen = false;                  // exec entries remain to be opened
     bool pfad_gefunden = false;               // the program's "App Paths" key was found
+    // Installers being awaited (a second install command may run inside the
+    // wait of the first). While one runs, its key is not written yet, so the
+    // activation step waits for its end.
+    int wartende_installer = 0;
 };
 
 inline constexpr std::string_view registry_wurzel = "HKEY_LOCAL_MACHINE";
@@ -41,7 +45,8 @@ void installieren(Startzustand& zustand, Startfenster& fenster, Dienste& dienste
 
 // The activation step: the copies into the installed program's folder once
 // its installer has run, then at most one exec entry after the continue
-// prompt. Copy failures leave it where they happen.
+// prompt. Copy failures leave it where they happen. While an installer is
+// awaited it does nothing: the install command runs it after the end.
 void aktivieren(Startzustand& zustand, Startfenster& fenster, Dienste& dienste);
 
 // Opens the DirectX installer through the shell, when setup.inf names one.

@@ -4,7 +4,31 @@
 #include "launcher/setup_inf.h"
 #include "ui/process.h"
 
+#include <iostream>
+
 namespace launcher {
+
+namespace {
+
+// A key line is shown as far as an installer's author needs to find it.
+std::string gekuerzt(const std::string& zeile)
+{
+    constexpr std::size_t hoechstens = 80;
+    if (zeile.size() <= hoechstens)
+        return zeile;
+    std::size_t ende = hoechstens;
+    while (ende > 0 && (static_cast<unsigned char>(zeile[ende]) & 0xC0) == 0x80)
+        --ende; // not inside a UTF-8 character
+    return zeile.substr(0, ende) + "...";
+}
+
+std::string fehlerhafte_schluesselzeile(const std::string& registry_pfad, const ui::Registry::MalformedLine& zeile)
+{
+    return "Registry-Datei " + registry_pfad + ", Zeile " + std::to_string(zeile.number)
+         + ": fehlerhafte Schlüsselzeile \"" + gekuerzt(zeile.text) + "\", ihre Werte werden übergangen";
+}
+
+} // namespace
 
 int datei_ausfuehren(ui::ShellOpener& shell, const std::string& datei, const std::string& parameter,
                      const std::string& ordner, int /*zeigen*/)
@@ -32,7 +56,13 @@ int Systemdienste::starte_und_warte(const std::string& kommandozeile, int /*zeig
     return ui::run_and_wait(kommandozeile, zwischendurch_);
 }
 
-ui::Registry Systemdienste::registry_oeffnen() { return ui::Registry::load(registry_pfad_); }
+ui::Registry Systemdienste::registry_oeffnen()
+{
+    ui::Registry registry = ui::Registry::load(registry_pfad_);
+    for (const auto& zeile : registry.malformed_key_lines())
+        std::cerr << fehlerhafte_schluesselzeile(registry_pfad_, zeile) << '\n';
+    return registry;
+}
 
 void Systemdienste::datei_kopieren(const std::string& quelle, const std::string& ziel)
 {

@@ -18,7 +18,8 @@ int datei_ausfuehren(ui::ShellOpener& shell, const std::string& datei, const std
                      const std::string& ordner, int zeigen);
 
 // The launcher's services on this system: processes without a shell, the
-// registry file, real file copies and the desktop's opener.
+// registry file, real file copies and the desktop's opener. Key lines of the
+// registry file that cannot be read are reported on standard error.
 class Systemdienste final : public Dienste {
 public:
     // zwischendurch runs every 5 ms while an installer is awaited.

@@ -39,7 +39,8 @@ bool is_quoted(std::string_view text) { return text.size() >= 2 && text.front() 
 
 std::string_view unquoted(std::string_view text) { return is_quoted(text) ? text.substr(1, text.size() - 2) : text; }
 
-// Case as the original platform ignores it: Windows-1252 upper case.
+// Names are compared without regard to case: by their Windows-1252 upper
+// case, as every text of the system.
 std::string folded(std::string_view text) { return rtl::ansi_upper(rtl::utf8_to_ansi(text)); }
 
 bool starts_with_folded(std::string_view text, std::string_view prefix)
@@ -47,32 +48,32 @@ bool starts_with_folded(std::string_view text, std::string_view prefix)
     return text.size() >= prefix.size() && folded(text.substr(0, prefix.size())) == folded(prefix);
 }
 
-// The names of a key path, folded, with the root key's long name; empty
-// names (doubled or outer "\") are left out.
-std::vector<std::string> key_names(std::string_view path)
+// A key path as it is stored and looked up: folded, its names joined by one
+// "\\", with the root key's long name; empty names (doubled or outer "\\")
+// are left out. One pass over the path.
+std::string normalized_path(std::string_view path)
 {
-    std::vector<std::string> names;
+    const std::string all = folded(path); // a "\\" stays itself and ends no character
+    const std::string_view names(all);
+    std::string normalized;
+    normalized.reserve(names.size());
     std::size_t start = 0;
-    while (start <= path.size()) {
-        const auto end = std::min(path.find('\\', start), path.size());
-        const auto name = trimmed(path.substr(start, end - start));
-        if (!name.empty())
-            names.push_back(folded(name));
+    while (start <= names.size()) {
+        const auto end = std::min(names.find('\\', start), names.size());
+        auto name = trimmed(names.substr(start, end - start));
         start = end + 1;
+        if (name.empty())
+            continue;
+        if (normalized.empty()) {
+            for (const auto& [abbreviation, long_name] : root_abbreviations)
+                if (name == abbreviation)
+                    name = long_name;
+        } else {
+            normalized += '\\';
+        }
+        normalized += name;
     }
-    if (!names.empty())
-        for (const auto& [abbreviation, long_name] : root_abbreviations)
-            if (names.front() == abbreviation)
-                names.front() = std::string(long_name);
-    return names;
-}
-
-std::string joined(const std::vector<std::string>& names, std::size_t count)
-{
-    std::string path;
-    for (std::size_t i = 0; i < count; ++i)
-        path += (i == 0 ? "" : "\\") + names[i];
-    return path;
+    return normalized;
 }
 
 Registry::Value value_of(std::string_view text)
@@ -90,35 +91,43 @@ Registry::Value value_of(std::string_view text)
 
 Registry Registry::parse(std::string_view text)
 {
+    constexpr std::string_view byte_order_mark = "\xEF\xBB\xBF";
+    if (text.starts_with(byte_order_mark))
+        text.remove_prefix(byte_order_mark.size());
     Registry registry;
-    std::string key; // the folded path of the key being read; empty: none yet
+    std::map<std::string, Value>* values = nullptr; // of the key being read; none: values are left out
+    std::size_t number = 0;
     std::size_t start = 0;
     while (start < text.size()) {
         const auto end = std::min(text.find('\n', start), text.size());
         std::string_view line = text.substr(start, end - start);
         start = end + 1;
+        ++number;
         if (!line.empty() && line.back() == '\r')
             line.remove_suffix(1);
         line = trimmed(line);
         if (line.empty() || line.front() == '#' || line.front() == ';')
             continue;
-        if (line.front() == '[' && line.back() == ']') {
-            const auto names = key_names(line.substr(1, line.size() - 2));
-            key = joined(names, names.size());
-            for (std::size_t count = 1; count <= names.size(); ++count)
-                registry.existing_.insert(joined(names, count));
-            if (!key.empty())
-                registry.keys_[key];
+        if (line.front() == '[') {
+            // A broken key line must not hand its values to the key above it.
+            values = nullptr;
+            if (line.size() < 2 || line.back() != ']') {
+                registry.malformed_.push_back({number, std::string(line)});
+                continue;
+            }
+            const std::string path = normalized_path(line.substr(1, line.size() - 2));
+            if (!path.empty())
+                values = &registry.keys_[path];
             continue;
         }
         // The name ends at the first "=" outside its quotes.
         const bool quoted_name = line.front() == '"';
         const auto closing = quoted_name ? line.find('"', 1) : 0;
         const auto equals = closing == std::string_view::npos ? closing : line.find('=', closing);
-        if (key.empty() || equals == std::string_view::npos)
+        if (!values || equals == std::string_view::npos)
             continue;
         const auto name = unquoted(trimmed(line.substr(0, equals)));
-        registry.keys_[key][folded(name)] = value_of(trimmed(line.substr(equals + 1)));
+        (*values)[folded(name)] = value_of(trimmed(line.substr(equals + 1)));
     }
     return registry;
 }
@@ -149,14 +158,20 @@ std::string Registry::default_path()
 
 bool Registry::key_exists(std::string_view key) const
 {
-    const auto names = key_names(key);
-    return !names.empty() && existing_.contains(joined(names, names.size()));
+    const std::string path = normalized_path(key);
+    if (path.empty())
+        return false;
+    if (keys_.contains(path))
+        return true;
+    // A key above a stored one exists too; the keys below it sort together.
+    const std::string below = path + '\\';
+    const auto next = keys_.lower_bound(below);
+    return next != keys_.end() && next->first.starts_with(below);
 }
 
 std::optional<std::string> Registry::read_string(std::string_view key, std::string_view name) const
 {
-    const auto names = key_names(key);
-    const auto found_key = keys_.find(joined(names, names.size()));
+    const auto found_key = keys_.find(normalized_path(key));
     if (found_key == keys_.end())
         return std::nullopt;
     const auto found_value = found_key->second.find(folded(name));

@@ -2,11 +2,12 @@
 
 #include "rtl/errors.h"
 
+#include <cstddef>
 #include <map>
 #include <optional>
-#include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace ui {
 
@@ -29,7 +30,11 @@ public:
 //   Version=dword:00000002
 //
 // A line "[path]" opens a key (HKLM, HKCU, HKCR, HKU and HKCC stand for the
-// root keys' long names); "name=value" lines below it give its values. Name
+// root keys' long names); "name=value" lines below it give its values. A
+// line that begins with "[" but is no complete key line (no closing "]", or
+// text after it) ends the key before it: the values below it belong to no
+// key and are left out, and the line is kept in malformed_key_lines() for
+// the reader to report. A UTF-8 byte order mark at the start is skipped. Name
 // and value are taken without the blanks around them; double quotes around
 // either keep the text between them as it is. An unquoted value beginning
 // with "dword:" is a number, with "hex:" binary data; every other value is
@@ -44,7 +49,14 @@ public:
         std::string data;
     };
 
+    // A key line that could not be read, by its line number (from 1).
+    struct MalformedLine {
+        std::size_t number = 0;
+        std::string text;
+    };
+
     Registry() = default;
+    // Linear in the size of the text: each key is stored once.
     static Registry parse(std::string_view text);
     // A missing or unreadable file is an empty registry.
     static Registry load(const std::string& path);
@@ -57,9 +69,12 @@ public:
     // RegistryError when the value is not text.
     std::optional<std::string> read_string(std::string_view key, std::string_view name) const;
 
+    const std::vector<MalformedLine>& malformed_key_lines() const { return malformed_; }
+
 private:
-    std::map<std::string, std::map<std::string, Value>> keys_; // by folded key path, then folded value name
-    std::set<std::string> existing_;                           // folded paths of the keys and all keys above them
+    // By folded key path ("\" between the names), then folded value name.
+    std::map<std::string, std::map<std::string, Value>> keys_;
+    std::vector<MalformedLine> malformed_;
 };
 
 } // namespace ui

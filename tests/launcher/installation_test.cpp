@@ -257,16 +257,53 @@ TEST_F(Installation, NewInstallDropsTheEntriesOfTheEarlierProgram)
     EXPECT_EQ(schritte(), (Protokoll{"Registry", "Liste verbergen", "Weiter?", "Öffnen kartei.txt in []", "Liste zeigen"}));
 }
 
-// With the handler assigned by an earlier install, an activation while the
-// installer runs takes the copy step inside the wait.
-TEST_F(Installation, ActivationDuringTheWaitRunsNestedInsideIt)
+// The handler stays assigned from an earlier install, so the user switching
+// windows while the installer runs activates the launcher inside the wait:
+// the installer has not written its key yet, so nothing may happen before it
+// ends, and the copies follow its end.
+TEST_F(Installation, ActivationDuringTheWaitWaitsForTheInstallersEnd)
 {
-    dienste.waehrend_warten = [this] { aktivieren(); };
+    const Protokoll kopien_und_erster_aufruf{"Registry", "Kopie /media/cd/daten/schule.vlm -> /opt/plan",
+                                             "Kopie /media/cd/daten/namen.txt -> /opt/plan", "Liste verbergen",
+                                             "Weiter?", "Öffnen doku/liesmich.txt in []", "Liste zeigen"};
+    for (const bool aktiv_am_ende : {false, true}) {
+        SCOPED_TRACE(aktiv_am_ende);
+        zustand = {};
+        zustand.start_verzeichnis = "/media/cd";
+        zustand.exec_offen = true; // left open by the earlier program
+        dienste.waehrend_warten = [this] { aktivieren(); };
+        fenster.aktiv = aktiv_am_ende;
+        installieren();
+        Protokoll erwartet = installer_lauf;
+        if (aktiv_am_ende)
+            erwartet.insert(erwartet.end(), kopien_und_erster_aufruf.begin(), kopien_und_erster_aufruf.end());
+        else
+            erwartet.push_back("Aktivierung zuweisen");
+        EXPECT_EQ(schritte(), erwartet);
+        aktivieren();
+        EXPECT_EQ(schritte(), aktiv_am_ende ? (Protokoll{"Liste verbergen", "Weiter?", "Öffnen lizenz.txt in []",
+                                                         "Liste zeigen"})
+                                            : kopien_und_erster_aufruf);
+    }
+}
+
+// A second install command given during the wait runs nested inside it; the
+// follow-up steps wait until both installers have ended.
+TEST_F(Installation, NestedInstallFollowsUpAfterTheOuterInstallerEnds)
+{
+    dienste.registry += app_path_key(1, "kartei.exe") + "Path=/opt/kartei\n";
+    dienste.waehrend_warten = [this] {
+        dienste.waehrend_warten = [this] { aktivieren(); };
+        fenster.auswahl = "Kartei";
+        installieren();
+        aktivieren();
+    };
     installieren();
-    EXPECT_EQ(schritte(),
-              (Protokoll{"Liste verbergen", "Start \"/media/cd/plan/setup.exe\"", "Registry",
-                         "Kopie /media/cd/daten/schule.vlm -> /opt/plan", "Kopie /media/cd/daten/namen.txt -> /opt/plan",
-                         "Weiter?", "Öffnen doku/liesmich.txt in []", "Liste zeigen", "Ende", "Aktivierung zuweisen"}));
+    EXPECT_EQ(schritte(), (Protokoll{"Liste verbergen", "Start \"/media/cd/plan/setup.exe\"",
+                                     "Start \"/media/cd/kartei/setup.exe\"", "Ende", "Liste zeigen",
+                                     "Aktivierung zuweisen", "Ende", "Aktivierung zuweisen"}));
+    aktivieren();
+    EXPECT_EQ(schritte(), (Protokoll{"Registry", "Liste verbergen", "Weiter?", "Öffnen kartei.txt in []", "Liste zeigen"}));
 }
 
 TEST_F(Installation, ExecEntryIsPassedWholeAsAPathOfThisSystem)

@@ -16,6 +16,8 @@
 #include <QTimer>
 #include <filesystem>
 #include <memory>
+#include <set>
+#include <sstream>
 
 namespace {
 
@@ -81,6 +83,16 @@ protected:
         for (int i = 0; i < liste.count(); ++i)
             texts.push_back(liste.item(i)->text().toStdString());
         return texts;
+    }
+
+    // The names of the files in a folder, or nothing when it does not exist.
+    static std::set<std::string> dateien(const std::string& ordner)
+    {
+        std::set<std::string> namen;
+        if (std::filesystem::exists(ordner))
+            for (const auto& eintrag : std::filesystem::directory_iterator(ordner))
+                namen.insert(eintrag.path().filename().string());
+        return namen;
     }
 
     ScratchFolder medium;
@@ -309,6 +321,93 @@ TEST_F(LauncherWindow, FailingCopyReachesTheDefaultErrorBox)
     EXPECT_EQ(prompter.shown[0].text, "Datei " + medium / "none/deeper kann nicht erstellt werden");
     EXPECT_EQ(items(*form->ListBox3), std::vector<std::string>{"\\daten\\a.txt"});
     EXPECT_TRUE(modal.empty());
+}
+
+// The handler is assigned by an earlier install; the user switches back to
+// the launcher while the next installer still runs, before it has written
+// its key. That activation must not use up the copy step.
+TEST_F(LauncherWindow, ActivationDuringTheWaitLeavesTheCopiesForTheInstallersEnd)
+{
+    const std::string installed = medium / "installiert";
+    ScratchFolder::write_script(medium / "vorab/setup.exe", "exit 0\n");
+    // The installer writes its key only when the test lets it go on.
+    ScratchFolder::write_script(medium / "plan/setup.exe",
+                                "i=0\n"
+                                "while [ ! -e \"" + medium / "weiter" + "\" ] && [ $i -lt 1000 ]; do sleep 0.01; i=$((i+1)); done\n"
+                                "mkdir -p \"" + installed + "\" \"$XDG_DATA_HOME/velmora\"\n"
+                                "printf '[HKLM\\\\Software\\\\Microsoft\\\\Windows\\\\CurrentVersion\\\\App Paths\\\\plan.exe]\\n"
+                                "Path=%s\\n' \"" + installed + "\" > \"$XDG_DATA_HOME/velmora/registry.txt\"\n");
+    ScratchFolder::write(medium / "daten/schule.vlm", "Plan der Schule");
+    start("[Vorab]\r\nPROG0\\vorab\r\nEXE00\r\n\r\n"
+          "[Plan]\r\nPROG1\\plan\r\nEXE01plan.exe\r\nVelmora\r\ncopy=\\daten\\schule.vlm\r\n");
+    waehle(0);
+    form->BitBtn1->click();
+    ASSERT_TRUE(form->aktivierung_zugewiesen());
+
+    waehle(1);
+    bool list_shown_after_activation = true;
+    QTimer::singleShot(100, form.get(), [&] {
+        aktiv = true;
+        aktivieren();
+        QTimer::singleShot(50, form.get(), [&] {
+            list_shown_after_activation = form->ListBox1->isVisibleTo(form.get());
+            aktiv = false;
+            ScratchFolder::write(medium / "weiter", "");
+        });
+    });
+    form->BitBtn1->click();
+    EXPECT_FALSE(list_shown_after_activation);
+    EXPECT_TRUE(form->ListBox1->isVisibleTo(form.get()));
+    EXPECT_EQ(dateien(installed), std::set<std::string>{});
+    EXPECT_EQ(items(*form->ListBox3), std::vector<std::string>{"\\daten\\schule.vlm"});
+
+    aktivieren();
+    EXPECT_EQ(dateien(installed), std::set<std::string>{"schule.vlm"});
+    EXPECT_EQ(ScratchFolder::read(installed + "/schule.vlm"), "Plan der Schule");
+    EXPECT_EQ(form->ListBox3->count(), 0);
+    EXPECT_TRUE(prompter.shown.empty());
+}
+
+// A broken key line of another program below the right key must not send
+// the copies to that program's Path; the installer's author reads why on
+// standard error. An editor's byte order mark does not hide the first key.
+TEST_F(LauncherWindow, MalformedKeyLineInTheRegistryFileIsReportedAndItsValuesIgnored)
+{
+    const std::string installed = medium / "installiert";
+    const std::string falsch = medium / "falsch";
+    std::filesystem::create_directories(installed);
+    std::filesystem::create_directories(falsch);
+    const std::string lang(100, 'x');
+    ScratchFolder::write(ui::Registry::default_path(),
+                         "\xEF\xBB\xBF[HKLM\\Software\\Microsoft\\Windows\\CurrentVersion\\App Paths\\plan.exe]\n"
+                         "Path=" + installed + "\n"
+                         "[HKLM\\Software\\Microsoft\\Windows\\CurrentVersion\\App Paths\\kartei.exe\n"
+                         "Path=" + falsch + "\n"
+                         "[HKLM\\Software\\" + lang + "] alt\n"
+                         "Path=" + falsch + "\n");
+    ScratchFolder::write_script(medium / "plan/setup.exe", "exit 0\n");
+    ScratchFolder::write(medium / "daten/schule.vlm", "Plan der Schule");
+    start("[Plan]\r\nPROG1\\plan\r\nEXE01plan.exe\r\nVelmora\r\ncopy=\\daten\\schule.vlm\r\n");
+    waehle(0);
+    aktiv = true;
+    ::testing::internal::CaptureStderr();
+    form->BitBtn1->click();
+    const std::string stderr_text = ::testing::internal::GetCapturedStderr();
+
+    EXPECT_EQ(dateien(installed), std::set<std::string>{"schule.vlm"});
+    EXPECT_EQ(dateien(falsch), std::set<std::string>{});
+    EXPECT_TRUE(prompter.shown.empty());
+    std::vector<std::string> reports;
+    std::istringstream lines(stderr_text);
+    for (std::string line; std::getline(lines, line);)
+        if (line.starts_with("Registry-Datei "))
+            reports.push_back(line);
+    const std::string datei = "Registry-Datei " + ui::Registry::default_path() + ", Zeile ";
+    EXPECT_EQ(reports, (std::vector<std::string>{
+                           datei + "3: fehlerhafte Schlüsselzeile \"[HKLM\\Software\\Microsoft\\Windows\\CurrentVersion\\"
+                                   "App Paths\\kartei.exe\", ihre Werte werden übergangen",
+                           datei + "5: fehlerhafte Schlüsselzeile \"[HKLM\\Software\\" + lang.substr(0, 65)
+                               + "...\", ihre Werte werden übergangen"}));
 }
 
 } // namespace

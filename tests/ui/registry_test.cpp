@@ -4,9 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -83,6 +85,66 @@ TEST(Registry, ValueThatIsNotTextRaisesTheDataTypeError)
             EXPECT_EQ(std::string(error.what()), std::string("Ungültiger Datentyp für '") + name + "'");
         }
     }
+}
+
+struct KeyLineCase {
+    std::string file;
+    std::optional<std::string> a_path;         // Path of HKLM\\A
+    std::optional<std::string> b_path;         // Path of HKLM\\B
+    std::vector<std::size_t> malformed_lines; // their numbers, from 1
+};
+
+class RegistryKeyLines : public ::testing::TestWithParam<KeyLineCase> {};
+
+// A broken key line must not hand its values to the key above it: a Path
+// there would send the copies into another program's folder.
+TEST_P(RegistryKeyLines, MalformedKeyLineEndsTheKeyAndIsReported)
+{
+    const auto registry = ui::Registry::parse(GetParam().file);
+    EXPECT_EQ(registry.read_string("HKLM\\A", "Path"), GetParam().a_path);
+    EXPECT_EQ(registry.read_string("HKLM\\B", "Path"), GetParam().b_path);
+    std::vector<std::size_t> numbers;
+    for (const auto& line : registry.malformed_key_lines())
+        numbers.push_back(line.number);
+    EXPECT_EQ(numbers, GetParam().malformed_lines);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RegistryKeyLines,
+    ::testing::Values(KeyLineCase{"[HKLM\\A]\nPath=/a\n[HKLM\\B\nPath=/b\n", "/a", std::nullopt, {3}},
+                      KeyLineCase{"[HKLM\\A]\r\nPath=/a\r\n[HKLM\\B] alt\r\nPath=/b\r\n", "/a", std::nullopt, {3}},
+                      KeyLineCase{"[HKLM\\A]\n[\nPath=/x\n[HKLM\\B]\nPath=/b\n", std::nullopt, "/b", {2}},
+                      // Its values belong to no key, also when it is the first line.
+                      KeyLineCase{"[HKLM\\A\nPath=/a\n# x\n  [HKLM\\B] x  \nPath=/b\n", std::nullopt, std::nullopt, {1, 4}},
+                      // Blanks around a whole key line are no text after it.
+                      KeyLineCase{"  [HKLM\\A]\t \nPath=/a\n", "/a", std::nullopt, {}},
+                      // A byte order mark from an editor does not hide the first key.
+                      KeyLineCase{"\xEF\xBB\xBF[HKLM\\A]\nPath=/a\n", "/a", std::nullopt, {}}));
+
+TEST(Registry, MalformedKeyLineKeepsItsText)
+{
+    const auto registry = ui::Registry::parse("\n[HKLM\\Übung   \n");
+    ASSERT_EQ(registry.malformed_key_lines().size(), 1u);
+    EXPECT_EQ(registry.malformed_key_lines()[0].number, 2u);
+    EXPECT_EQ(registry.malformed_key_lines()[0].text, "[HKLM\\Übung");
+    EXPECT_FALSE(registry.key_exists("HKLM\\Übung"));
+}
+
+// Every key path is stored once, whatever its length, so a long key line
+// is read at once and its keys above it are found without being stored.
+TEST(Registry, ReadsALongKeyLineInLinearTime)
+{
+    std::string deep;
+    for (int i = 0; i < 40000; ++i)
+        deep += "\\k"; // 80 KB
+    const auto start = std::chrono::steady_clock::now();
+    const auto registry = ui::Registry::parse("[HKLM\\Software" + deep + "]\nPath=/tief\n[HKLM\\Software" + deep
+                                              + "\\x]\nPath=/x\n");
+    EXPECT_TRUE(registry.key_exists("HKLM\\Software" + deep.substr(0, 40000)));
+    EXPECT_FALSE(registry.key_exists("HKLM\\Software" + deep + "k"));
+    EXPECT_EQ(registry.read_string("hklm\\software" + deep, "Path"), "/tief");
+    EXPECT_EQ(registry.read_string("HKLM\\Software" + deep + "\\X", "Path"), "/x");
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(1));
 }
 
 TEST(Registry, LoadsItsFileAndTakesAMissingOneAsEmpty)
