@@ -1,29 +1,70 @@
 // The card file "adresslehrdat.int" and the imports of the two older files.
 #include "cardindex/card_store.h"
 #include "cardindex/old_teacher_records.h"
+#include "rtl/errors.h"
 #include "rtl/record_file.h"
 
+#include <cerrno>
 #include <cstring>
+#include <fcntl.h>
+#include <unistd.h>
 #include <vector>
 
 namespace cardindex {
 
 namespace {
 
+struct eingelesen {
+    int abgewiesen = 0;      // records that a full store refused
+    std::size_t saetze = 0;  // whole records read
+};
+
 // Reads every whole record of the file, lets fill turn it into the working
-// copy and inserts that; returns how many records a full store refused.
-template <typename Satz, typename Fill>
-int fuege_saetze_ein(lehrertyp& kartei, const std::string& name, Fill fill)
+// copy and inserts that; a record that a full store refuses goes to refused.
+template <typename Satz, typename Fill, typename Refused>
+eingelesen fuege_saetze_ein(lehrertyp& kartei, const std::string& name, Fill fill, Refused refused)
 {
     rtl::RecordReader datei(name, sizeof(Satz));
     Satz satz;
-    int abgewiesen = 0;
+    eingelesen ergebnis;
     while (datei.next(&satz)) {
+        ++ergebnis.saetze;
         fill(satz);
-        if (!kartei.einfuegen())
-            ++abgewiesen;
+        if (!kartei.einfuegen()) {
+            ++ergebnis.abgewiesen;
+            refused(satz);
+        }
     }
-    return abgewiesen;
+    return ergebnis;
+}
+
+template <typename Satz, typename Fill>
+int fuege_saetze_ein(lehrertyp& kartei, const std::string& name, Fill fill)
+{
+    return fuege_saetze_ein<Satz>(kartei, name, fill, [](const Satz&) {}).abgewiesen;
+}
+
+// The bytes of the file from offset on: the part behind the last whole record.
+std::string bytes_ab(const std::string& name, std::size_t offset)
+{
+    const int fd = ::open(name.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        rtl::throw_inout_for_errno(errno, name);
+    std::string rest;
+    char puffer[sizeof(karteikarte)];
+    ssize_t n = 0;
+    while ((n = ::pread(fd, puffer, sizeof puffer, static_cast<off_t>(offset + rest.size()))) != 0) {
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0) {
+            const int fehler = errno;
+            ::close(fd);
+            rtl::throw_inout_for_errno(fehler, name);
+        }
+        rest.append(puffer, static_cast<std::size_t>(n));
+    }
+    ::close(fd);
+    return rest;
 }
 
 // A text of an older record into a card field; the card field is never
@@ -38,7 +79,13 @@ void uebernimm(ShortString<Ziel>& ziel, const ShortString<Quelle>& quelle)
 
 int lehrertyp::laden(const std::string& name)
 {
-    return fuege_saetze_ein<karteikarte>(*this, name, [this](const karteikarte& satz) { karte = satz; });
+    // What the store cannot take is kept as it came, so that the next save
+    // writes it back instead of deleting it.
+    const eingelesen ergebnis = fuege_saetze_ein<karteikarte>(
+        *this, name, [this](const karteikarte& satz) { karte = satz; },
+        [this](const karteikarte& satz) { nicht_geladen_.append(reinterpret_cast<const char*>(&satz), sizeof satz); });
+    nicht_geladen_ += bytes_ab(name, ergebnis.saetze * sizeof(karteikarte));
+    return ergebnis.abgewiesen;
 }
 
 int lehrertyp::import_lehrdat(const std::string& name)
@@ -85,6 +132,7 @@ void lehrertyp::speichern(const std::string& name)
     for (int nummer = 1; nummer <= anzahl_; ++nummer)
         std::memcpy(inhalt.data() + (nummer - 1) * sizeof(karteikarte), &gespeicherte_karte(nummer),
                     sizeof(karteikarte));
+    inhalt.insert(inhalt.end(), nicht_geladen_.begin(), nicht_geladen_.end());
     // The same card is current again and karte holds its stored content,
     // whether or not the write below succeeds.
     gehe_zu(aktuell);

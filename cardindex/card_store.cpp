@@ -161,6 +161,7 @@ void lehrertyp::alle_loeschen()
         gespeichert.reset();
     anzahl_ = 0;
     akt_karte = 0;
+    nicht_geladen_.clear();
 }
 
 } // namespace cardindex

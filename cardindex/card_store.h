@@ -41,7 +41,9 @@ public:
     void alle_loeschen();
 
     // File operations raise rtl::InOutError; each returns how many records
-    // a full store did not take.
+    // a full store did not take. The records of a card file that the store
+    // did not take, and a trailing part shorter than a record, stay aside
+    // unchanged until alle_loeschen; speichern writes them behind the cards.
     int laden(const std::string& name);
     int import_lehrdat(const std::string& name);
     int import_lehrer(const std::string& name);
@@ -50,6 +52,7 @@ public:
 private:
     std::array<std::unique_ptr<karteikarte>, max_karten> karten_;
     std::uint16_t anzahl_ = 0;
+    std::string nicht_geladen_; // bytes of the card file that the store did not take
 };
 
 } // namespace cardindex

@@ -45,6 +45,10 @@ void alle_lehrer(lehrertyp& kartei, editor::lehrertabelle_t& tabelle)
         static_assert(sizeof eintrag.gesperrt == sizeof karte.gesperrt);
         std::memcpy(eintrag.gesperrt, karte.gesperrt, sizeof eintrag.gesperrt);
     }
+    // The table holds exactly the loaded cards: a teacher dropped from the
+    // card file must lose his code and his blocked periods too.
+    for (int i = m + 1; i <= editor::lehrer_anzahl; ++i)
+        tabelle[i] = editor::lehrereintrag{};
     kartei.erster();
 }
 

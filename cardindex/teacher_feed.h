@@ -8,8 +8,8 @@
 
 namespace cardindex {
 
-// Copies the first 40 cards in card order into the teacher table (entries
-// beyond the last card keep their content); card 1 is current afterwards.
+// Copies the first 40 cards in card order into the teacher table and empties
+// the entries beyond the last card; card 1 is current afterwards.
 void alle_lehrer(lehrertyp& kartei, editor::lehrertabelle_t& tabelle);
 
 // The surname of the first card with this timetable code, the part before a

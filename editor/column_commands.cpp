@@ -120,9 +120,10 @@ void klasse_automatisch_fuellen(plantyp& plan, int klasse)
 {
     if (!gueltige_klasse(klasse))
         return;
-    leere_spalten(plan, klasse);
     const klassentyp& daten = plan.klasse(klasse);
+    // Read the number before emptying: a text that is no number leaves the class as it was.
     const int anzahl = std::min(rtl::str_to_int(daten.wochenstunden.text()), max_automatisch);
+    leere_spalten(plan, klasse);
     for (int i = 0; i < anzahl; ++i) {
         stundentyp& s = plan.slot(i % werktage + 1, i / werktage + 1, linke_spalte(klasse));
         s.lehrer.assign(daten.klassenlehrer.text());

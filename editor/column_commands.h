@@ -41,7 +41,7 @@ void spalte_loeschen(plantyp& plan, int klasse);
 // Empties both columns of the class, then places its weekly hours as
 // lessons of the class teacher in the class room, Monday to Friday period by
 // period, at most 45. Weekly hours that are no whole number raise
-// rtl::ConvertError once the columns are empty.
+// rtl::ConvertError before anything changes.
 void klasse_automatisch_fuellen(plantyp& plan, int klasse);
 
 // Every lesson of the whole plan (all 20 classes, Saturday included) whose

@@ -2,6 +2,7 @@
 
 #include "editor/side_views.h"
 #include "rtl/convert.h"
+#include "rtl/errors.h"
 
 #include <string>
 
@@ -16,11 +17,18 @@ bool ist_zelle(int tag, int stunde, int klasse)
     return tag >= 1 && tag <= tage && stunde >= 1 && stunde <= stunden && klasse >= 1 && klasse <= klassen_anzahl;
 }
 
-// Red when a target is given and the actual periods exceed it; reading the
-// target is what fails on a text that is not a whole number.
+// Red when the target is a whole number below the actual periods. A target
+// that is empty or no number (the class edit accepts "3x") compares nothing:
+// these views are drawn after every click, so they must not fail.
 ui::Color istfarbe(std::string_view soll, int ist)
 {
-    return !soll.empty() && rtl::str_to_int(soll) < ist ? ui::colors::red : ui::colors::black;
+    if (soll.empty())
+        return ui::colors::black;
+    try {
+        return rtl::str_to_int(soll) < ist ? ui::colors::red : ui::colors::black;
+    } catch (const rtl::ConvertError&) {
+        return ui::colors::black;
+    }
 }
 
 void schreibe_ist(ui::Canvas& c, int x, int y, std::string_view soll, int ist)

@@ -52,15 +52,15 @@ inline constexpr int eintraege_je_bild = 19;
 constexpr int eintrag_x(int eintrag) { return 25 * (eintrag <= eintraege_je_bild ? eintrag : eintrag - eintraege_je_bild); }
 
 // "alle Klassen" on Image6: target and actual periods of every named class,
-// the actual ones red above the target. A target that is not a whole number
-// raises rtl::ConvertError and leaves the picture half drawn.
+// the actual ones red above a target that is a whole number; a target that
+// is no number is shown as it stands and compared with nothing.
 void zeichne_alle_klassen(ui::Canvas& c, const plantyp& plan);
 
 // "alle Lehrer" on Image10 (entries 1 to 19) and Image11 (20 to 38) for the
 // lesson cell (tag, stunde, klasse): code, target and actual periods, a lime
 // or yellow box for a teacher free in the cell's period (lime when he
 // teaches right before or after it) and his periods in the class. A target
-// that is not a whole number raises rtl::ConvertError where it is met.
+// that is no number is shown as it stands and compared with nothing.
 void zeichne_alle_lehrer(ui::Canvas& bild10, ui::Canvas& bild11, const plantyp& plan, const lehrertabelle_t& tabelle,
                          int tag, int stunde, int klasse);
 

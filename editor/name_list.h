@@ -16,7 +16,7 @@ struct namens_zeile {
     std::string kuerzel;
     std::string bezeichnung;
     // False for a line without "=": it is a row like any other, but no lookup
-    // finds it, and it is written back as it came until its name is edited.
+    // finds it, and it is written back as it came until its row is edited.
     bool mit_gleich = true;
 
     bool operator==(const namens_zeile&) const = default;

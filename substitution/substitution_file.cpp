@@ -7,14 +7,18 @@ namespace substitution {
 
 std::string lade_vertretung(const std::string& pfad, vertretungstabelle& vertretung)
 {
+    // Read into a table of its own: a file that fails half-way must leave the
+    // shown table, and so the next save, as it was.
+    vertretungstabelle gelesen{};
     rtl::RecordReader datei(pfad, vertretungssatz);
-    for (auto& tag : vertretung.eintraege)
+    for (auto& tag : gelesen.eintraege)
         for (vertretungstyp& eintrag : tag)
             if (!datei.next(&eintrag))
                 throw rtl::InOutError(100);
     vertretungsschluss schluss{};
     if (!datei.next(&schluss))
         throw rtl::InOutError(100);
+    vertretung = gelesen;
     return schluss.fehlender_lehrer.str();
 }
 

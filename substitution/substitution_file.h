@@ -31,11 +31,11 @@ static_assert(sizeof(vertretungsdatei) == 660);
 static_assert(offsetof(vertretungsdatei, schluss) == 54 * vertretungssatz);
 static_assert(std::is_trivially_copyable_v<vertretungsdatei> && std::is_standard_layout_v<vertretungsdatei>);
 
-// Reads the records of the file straight into the table, in file order, and
-// returns the absent teacher's code from the last record. A file shorter
-// than 660 bytes fails with "Versuch hinter dem Dateiende zu lesen" at its
-// first incomplete record; the records read before stay in the table. Bytes
-// after the 660th are ignored.
+// Reads the records of the file into the table, in file order, and returns
+// the absent teacher's code from the last record. A file shorter than 660
+// bytes fails with "Versuch hinter dem Dateiende zu lesen" at its first
+// incomplete record; the table is taken over only from a complete file, so a
+// failure leaves it as it was. Bytes after the 660th are ignored.
 std::string lade_vertretung(const std::string& pfad, vertretungstabelle& vertretung);
 
 // Writes the table and the absent teacher's code (cut to two characters).

@@ -3,7 +3,10 @@
 #include "cardindex/card_messages.h"
 #include "cardindex/teacher_feed.h"
 #include "cardindex/windows/card_window.h"
+#include "rtl/file_system.h"
 #include "ui/qt/application.h"
+
+#include <utility>
 
 namespace cardindex {
 
@@ -35,10 +38,9 @@ void kartei_dienste::lade_kartei(const std::string& name)
 
 void kartei_dienste::speichere_kartei(const std::string& name)
 {
-    fenster_.sichern();
-    if (!kartei_.aendern())
-        prompter().inform(kartei_voll_meldung());
-    kartei_.speichern(name);
+    // Discarded edits leave the store as the file holds it.
+    if (!fenster_.speichere_kartei(name, std::exchange(gezeigt_, false)) && rtl::file_exists(name))
+        lade_kartei(name);
 }
 
 void kartei_dienste::importiere_lehrdat(const std::string& name)
@@ -52,7 +54,11 @@ void kartei_dienste::importiere_lehrdat(const std::string& name)
 
 void kartei_dienste::alle_lehrer() { fenster_.alle_lehrer(sitzung_.lehrertabelle); }
 
-void kartei_dienste::zeige_kartei() { fenster_.show_modal(); }
+void kartei_dienste::zeige_kartei()
+{
+    fenster_.show_modal();
+    gezeigt_ = true;
+}
 
 std::string kartei_dienste::statistikkuerzel(const std::string& code)
 {

@@ -30,6 +30,7 @@ private:
     Tfrm_lehrerkartei& fenster_;
     lehrertyp& kartei_;
     editor::Sitzung& sitzung_;
+    bool gezeigt_ = false; // the window was shown since the last save
 };
 
 } // namespace cardindex

@@ -8,6 +8,8 @@
 #include "cardindex/windows/card_print_choice.h"
 #include "ui/qt/fonts.h"
 #include "cardindex/windows/name_list_window.h"
+#include "editor/save_failure.h"
+#include "rtl/errors.h"
 #include "ui/qt/application.h"
 #include "ui/qt/controls.h"
 #include "ui/qt/image_widget.h"
@@ -339,6 +341,27 @@ void Tfrm_lehrerkartei::FormCreate(const std::string& programm_pfad)
 }
 
 void Tfrm_lehrerkartei::alle_lehrer(editor::lehrertabelle_t& tabelle) { cardindex::alle_lehrer(kartei_, tabelle); }
+
+bool Tfrm_lehrerkartei::speichere_kartei(const std::string& name, bool nach_dem_zeigen)
+{
+    for (;;) {
+        sichern();
+        if (!kartei_.aendern())
+            prompter().inform(kartei_voll_meldung());
+        try {
+            kartei_.speichern(name);
+            return true;
+        } catch (const rtl::InOutError& fehler) {
+            const rtl::FileCreateError mit_dateiname(name, fehler.what());
+            if (!nach_dem_zeigen)
+                throw mit_dateiname;
+            prompter().show_error(mit_dateiname.what());
+        }
+        // OK tries again; so does No to the question when the frame closed it.
+        if (show_modal() != ui::ModalResult::ok && prompter().confirm(editor::aenderungen_verwerfen_frage))
+            return false;
+    }
+}
 
 // --- handlers ----------------------------------------------------------------
 

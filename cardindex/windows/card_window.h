@@ -57,6 +57,14 @@ public:
     // Refills the teacher table from the cards; card 1 is current afterwards.
     void alle_lehrer(editor::lehrertabelle_t& tabelle);
 
+    // Takes the shown card into the store and writes the card file; a failed
+    // write raises rtl::FileCreateError, which names the file. After the
+    // user's edits in the window (nach_dem_zeigen) a failure keeps them
+    // instead: the error is shown, the window opens again with them and OK
+    // tries again; leaving it by its frame asks whether to discard them.
+    // Returns false when the user has discarded them.
+    bool speichere_kartei(const std::string& name, bool nach_dem_zeigen);
+
     void SpeedButton1Click(); // "<"
     void SpeedButton2Click(); // name list
     void SpeedButton3Click(); // ">"

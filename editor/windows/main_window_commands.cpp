@@ -108,7 +108,7 @@ void TForm1::BitBtn6Click()
     }
     if (!app_.prompter().confirm("Alle Daten der aktuellen Klasse werden verändert. Wollen Sie fortfahren?"))
         return;
-    // Weekly hours that are no number end the command here, with the class's columns already empty.
+    // Weekly hours that are no number end the command here, before anything has changed.
     klasse_automatisch_fuellen(s_.plan, akt_klasse_);
     neu_zeichnen_und_leer();
 }

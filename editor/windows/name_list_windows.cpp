@@ -1,5 +1,6 @@
 #include "editor/windows/name_list_windows.h"
 
+#include "editor/save_failure.h"
 #include "ui/qt/application.h"
 #include "ui/qt/controls.h"
 #include "ui/qt/key_value_grid.h"
@@ -33,12 +34,26 @@ void namenslisten_editor::init()
     for (const auto& zeile : lies_namensliste(pfad()))
         rows.push_back({zeile.kuerzel, zeile.bezeichnung, zeile.mit_gleich});
     ValueListEditor1->set_rows(rows);
+    nicht_gespeichert_ = false;
 }
 
 void namenslisten_editor::BitBtn1Click()
 {
-    ui::qt::Application::instance().guard([this] { schreibe_namensliste(pfad(), zeilen()); });
-    close_with(ui::ModalResult::ok);
+    nicht_gespeichert_ = true;
+    ui::qt::Application::instance().guard([this] {
+        schreibe_namensliste(pfad(), zeilen());
+        nicht_gespeichert_ = false;
+    });
+    if (!nicht_gespeichert_)
+        close_with(ui::ModalResult::ok);
+}
+
+void namenslisten_editor::reject()
+{
+    if (nicht_gespeichert_ && !ui::qt::Application::instance().prompter().confirm(aenderungen_verwerfen_frage))
+        return;
+    nicht_gespeichert_ = false;
+    ui::qt::Form::reject();
 }
 
 namensliste namenslisten_editor::zeilen() const

@@ -23,8 +23,12 @@ class namenslisten_editor : public ui::qt::Form {
 public:
     // Replaces the rows by the lines of the file; raises rtl::FileOpenError.
     void init();
-    // "OK": writes the rows (a failure is shown) and closes with OK all the same.
+    // "OK": writes the rows and closes with OK. A failed write is shown and
+    // the window stays open with the edits, so that OK can try again.
     void BitBtn1Click();
+    // Leaving by the title bar or Escape after a failed write asks whether
+    // to discard the changes; No keeps the window open.
+    void reject() override;
 
     namensliste zeilen() const;
 
@@ -52,6 +56,7 @@ private:
 
     const Sitzung& s_;
     std::string_view datei_;
+    bool nicht_gespeichert_ = false; // the last OK could not write the rows
 };
 
 // "Fächer": the subject names of "faecherkrz.int".

@@ -209,6 +209,48 @@ TEST(CardFile, FullStoreLeavesTheRestOfTheFile)
     EXPECT_EQ(kartei->gespeicherte_karte(1).nachname, "K000");
 }
 
+// A save never drops what the store could not take: the refused records and a
+// trailing part go back behind the cards as they came, and warn again.
+TEST(CardFile, SaveKeepsTheRecordsAndBytesThatWereNotLoaded)
+{
+    struct Fall {
+        int saetze;
+        std::size_t rest; // bytes of a trailing partial record
+        int abgewiesen;
+    };
+    for (const Fall fall : {Fall{max_karten + 3, 17, 3}, Fall{2, 1299, 0}, Fall{max_karten + 1, 0, 1}}) {
+        SCOPED_TRACE(fall.saetze);
+        TempFolder ordner;
+        const std::string name = ordner.datei("adresslehrdat.int");
+        std::vector<Bytes> saetze;
+        for (int i = fall.saetze - 1; i >= 0; --i) { // the file is not in card order
+            char nachname[16];
+            std::snprintf(nachname, sizeof nachname, "K%03d", i);
+            saetze.push_back(satz_mit_resten(nachname));
+        }
+        const Bytes geladen = verkette({saetze.begin(), saetze.end() - fall.abgewiesen});
+        Bytes nicht_geladen = verkette({saetze.end() - fall.abgewiesen, saetze.end()});
+        for (std::size_t i = 0; i < fall.rest; ++i)
+            nicht_geladen.push_back(static_cast<std::uint8_t>(0xA0 + i % 50));
+        Bytes inhalt = geladen;
+        inhalt.insert(inhalt.end(), nicht_geladen.begin(), nicht_geladen.end());
+        schreibe_datei(name, inhalt);
+
+        auto kartei = std::make_unique<lehrertyp>();
+        EXPECT_EQ(kartei->laden(name), fall.abgewiesen);
+        kartei->speichern(name);
+        const Bytes gespeichert = lies_datei(name);
+        ASSERT_EQ(gespeichert.size(), inhalt.size());
+        EXPECT_TRUE(std::equal(nicht_geladen.begin(), nicht_geladen.end(), gespeichert.end() - nicht_geladen.size()));
+
+        kartei->alle_loeschen();
+        EXPECT_EQ(kartei->laden(name), fall.abgewiesen); // the next load warns again
+        kartei->alle_loeschen();
+        kartei->speichern(name); // an emptied store has nothing aside
+        EXPECT_TRUE(lies_datei(name).empty());
+    }
+}
+
 // A "lehrdat.int" record built from its byte layout.
 Bytes lehrdat_satz(std::string_view nachname, std::string_view kuerzel2)
 {

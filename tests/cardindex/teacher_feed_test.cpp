@@ -72,18 +72,22 @@ TEST(TeacherFeed, TheFirstFortyCardsFillTheTable)
         EXPECT_EQ(byte, 0xAB);
 }
 
-TEST(TeacherFeed, EntriesBeyondTheLastCardKeepTheirContent)
+TEST(TeacherFeed, EntriesBeyondTheLastCardAreEmptied)
 {
-    auto kartei = kartei_mit(3);
-    auto t = tabelle_mit_alten_eintraegen();
-    const editor::lehrereintrag vierter = t->tabelle[4];
-    alle_lehrer(*kartei, t->tabelle);
-    EXPECT_EQ(t->tabelle[3].kuerzel, "C03");
-    for (int i = 4; i <= 10; ++i) {
-        EXPECT_EQ(t->tabelle[i].soll, "99");
-        EXPECT_EQ(t->tabelle[i].gesperrt[5][8], 3);
+    for (const int karten : {3, 0}) {
+        SCOPED_TRACE(karten);
+        auto kartei = kartei_mit(karten);
+        auto t = tabelle_mit_alten_eintraegen();
+        alle_lehrer(*kartei, t->tabelle);
+        if (karten > 0) {
+            EXPECT_EQ(t->tabelle[karten].kuerzel, "C03");
+        }
+        const editor::lehrereintrag leer{};
+        for (int i = karten + 1; i <= editor::lehrer_anzahl; ++i)
+            EXPECT_EQ(std::memcmp(&t->tabelle[i], &leer, sizeof leer), 0) << i;
+        for (std::uint8_t byte : t->wache)
+            EXPECT_EQ(byte, 0xAB);
     }
-    EXPECT_EQ(std::memcmp(&t->tabelle[4], &vierter, sizeof vierter), 0);
 }
 
 TEST(TeacherFeed, CodeAndHoursAreCutToFour)

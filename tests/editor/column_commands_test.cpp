@@ -231,17 +231,19 @@ TEST_F(ColumnCommandsTest, AutomaticFillPlacesMondayToFridayPeriodByPeriod)
     }
 }
 
-TEST_F(ColumnCommandsTest, AutomaticFillWithNoNumberFailsAfterEmptying)
+TEST_F(ColumnCommandsTest, AutomaticFillWithNoNumberFailsAndLeavesTheClassAsItWas)
 {
     setze_klasse(2, "5b", "KL", "R2", "1x");
-    setze(3, 4, 3, "AB", "De", "R2");
+    setze(3, 4, 3, "AB", "De", "R2").verzichtbar.assign("v");
+    setze(6, 9, 4, "CD");
+    const plantyp vorher = plan;
     try {
         klasse_automatisch_fuellen(plan, 2);
         FAIL() << "no ConvertError";
     } catch (const rtl::ConvertError& e) {
         EXPECT_STREQ(e.what(), "'1x' ist kein gültiger Integerwert");
     }
-    erwarte_leere_spalten(2);
+    EXPECT_EQ(std::memcmp(&plan, &vorher, sizeof plan), 0);
 }
 
 TEST_F(ColumnCommandsTest, TeacherReplacementMatchesTheWholeCodeExactly)

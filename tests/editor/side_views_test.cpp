@@ -406,24 +406,20 @@ TEST_F(SideViewsTest, AllClassesShowTargetsAndActualPeriodsOfNamedClasses)
     EXPECT_TRUE(hat_linie(c, 0, 90, 500, 90));
 }
 
-TEST_F(SideViewsTest, TargetThatIsNoNumberStopsAllClassesWhereItIsMet)
+TEST_F(SideViewsTest, TargetThatIsNoNumberIsShownAndComparedWithNothing)
 {
     klasse(1, "5a", "2");
     klasse(2, "5b", "1x");
-    klasse(3, "5c", "2");
-    setze(1, 1, 1, "Mü");
-    try {
-        zeichne_alle_klassen(c, plan);
-        FAIL() << "no ConvertError";
-    } catch (const rtl::ConvertError& fehler) {
-        EXPECT_STREQ(fehler.what(), "'1x' ist kein gültiger Integerwert");
-    }
-    EXPECT_EQ(text_bei(c, 28, 65), "1");
+    klasse(3, "5c", "0");
+    for (int k = 1; k <= 3; ++k)
+        setze(1, 1, 2 * k - 1, "Mü");
+    zeichne_alle_klassen(c, plan); // no ConvertError: the view is drawn after every click
     EXPECT_EQ(text_bei(c, 53, 35), "1x");
-    EXPECT_TRUE(c.texts_at(53, 65).empty());
-    EXPECT_TRUE(c.texts_at(78, 35).empty());
-    EXPECT_TRUE(c.lines().empty());
-    EXPECT_EQ(c.font.color, farbe::black);
+    ASSERT_EQ(texte_bei(c, 53, 65).size(), 1u);
+    EXPECT_EQ(texte_bei(c, 53, 65)[0].font.color, farbe::black);
+    ASSERT_EQ(texte_bei(c, 78, 65).size(), 1u); // the classes after it are drawn too
+    EXPECT_EQ(texte_bei(c, 78, 65)[0].font.color, farbe::red);
+    EXPECT_TRUE(hat_linie(c, 0, 90, 500, 90));
 }
 
 // --- "alle Lehrer" ---------------------------------------------------------
@@ -547,21 +543,21 @@ TEST_F(SideViewsTest, EntriesSplitAcrossBothPicturesAndStopAt38)
     EXPECT_TRUE(hat_linie(bild11, 0, 45, 500, 45));
 }
 
-TEST_F(SideViewsTest, TeacherTargetThatIsNoNumberRaisesTheConvertError)
+TEST_F(SideViewsTest, TeacherTargetThatIsNoNumberIsShownAndComparedWithNothing)
 {
-    eintrag(1, "Mü", "3");
+    eintrag(1, "Mü", "0");
     eintrag(2, "Ab", "ab");
-    eintrag(3, "Cd", "3");
-    try {
-        zeichne_alle_lehrer(c, c, plan, tabelle, 1, 1, 1);
-        FAIL() << "no ConvertError";
-    } catch (const rtl::ConvertError& fehler) {
-        EXPECT_STREQ(fehler.what(), "'ab' ist kein gültiger Integerwert");
-    }
-    EXPECT_EQ(text_bei(c, 28, 30), "0");
+    eintrag(3, "Cd", "0");
+    setze(2, 2, 1, "Mü");
+    setze(2, 2, 3, "Ab");
+    setze(2, 2, 5, "Cd");
+    zeichne_alle_lehrer(c, c, plan, tabelle, 1, 1, 1);
     EXPECT_EQ(text_bei(c, 53, 15), "ab");
-    EXPECT_TRUE(c.texts_at(53, 30).empty());
-    EXPECT_TRUE(c.texts_at(78, 0).empty());
+    ASSERT_EQ(texte_bei(c, 53, 30).size(), 1u);
+    EXPECT_EQ(texte_bei(c, 53, 30)[0].font.color, farbe::black);
+    ASSERT_EQ(texte_bei(c, 78, 30).size(), 1u);
+    EXPECT_EQ(texte_bei(c, 78, 30)[0].font.color, farbe::red);
+    EXPECT_TRUE(hat_linie(c, 0, 45, 500, 45));
 }
 
 TEST_F(SideViewsTest, ViewsOfCellsOutsideThePlanDrawNothing)

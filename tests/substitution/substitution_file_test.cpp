@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 
 namespace substitution {
@@ -65,33 +66,24 @@ TEST(Vertretungsdatei, TheAbsentTeacherIsCutToTwoCharactersAndRecordFiftyFiveIsZ
     EXPECT_EQ(lade_vertretung(ordner.file("v"), vertretung), "ME");
 }
 
-TEST(Vertretungsdatei, AShortFileKeepsTheRecordsReadBeforeTheFailure)
+TEST(Vertretungsdatei, AShortFileFailsAndLeavesTheTableAsItWas)
 {
-    TestFolder ordner;
-    vertretungstabelle vertretung{};
-    vertretung.eintrag(1, 3).vertreter.assign("OLD");
-    vertretung.eintrag(6, 9).vertreter.assign("ZZ");
-    const std::string kurz = beispieldatei().substr(0, 2 * 12 + 7); // two records and a bit
-
-    try {
-        lade_vertretung(ordner.write("k.vtp", kurz), vertretung);
-        FAIL() << "a short file must fail";
-    } catch (const rtl::InOutError& e) {
-        EXPECT_EQ(e.code(), 100);
-        EXPECT_STREQ(e.what(), "Versuch hinter dem Dateiende zu lesen");
+    for (const std::size_t laenge : {std::size_t{0}, std::size_t{2 * 12 + 7}, std::size_t{648}, std::size_t{659}}) {
+        SCOPED_TRACE(laenge);
+        TestFolder ordner;
+        vertretungstabelle vertretung{};
+        vertretung.eintrag(1, 3).vertreter.assign("OLD");
+        vertretung.eintrag(6, 9).klasse.assign("ZZ");
+        const vertretungstabelle vorher = vertretung;
+        try {
+            lade_vertretung(ordner.write("k.vtp", beispieldatei().substr(0, laenge)), vertretung);
+            FAIL() << "a short file must fail";
+        } catch (const rtl::InOutError& e) {
+            EXPECT_EQ(e.code(), 100);
+            EXPECT_STREQ(e.what(), "Versuch hinter dem Dateiende zu lesen");
+        }
+        EXPECT_EQ(std::memcmp(&vertretung, &vorher, sizeof vorher), 0);
     }
-    EXPECT_EQ(vertretung.eintrag(1, 2).klasse.str(), "2a");
-    EXPECT_EQ(vertretung.eintrag(1, 3).vertreter.str(), "OL"); // not read
-    EXPECT_EQ(vertretung.eintrag(6, 9).vertreter.str(), "ZZ");
-}
-
-TEST(Vertretungsdatei, TheLastRecordMissingFailsAfterTheWholeTable)
-{
-    TestFolder ordner;
-    vertretungstabelle vertretung{};
-    EXPECT_THROW(lade_vertretung(ordner.write("k.vtp", beispieldatei().substr(0, 659)), vertretung),
-                 rtl::InOutError);
-    EXPECT_EQ(vertretung.eintrag(6, 9).klasse.str(), "4a");
 }
 
 TEST(Vertretungsdatei, ALongerFileIsReadUpToItsSixHundredSixtiethByte)

@@ -14,6 +14,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTest>
+#include <cstring>
 #include <optional>
 #include <string>
 #include <vector>
@@ -305,15 +306,19 @@ TEST_F(VertretungsfensterTest, SavesAndOpensTheCoversThroughTheFileDialogs)
     EXPECT_EQ(gezeigt, filter);
 }
 
-TEST_F(VertretungsfensterTest, AShortFileShowsTheErrorAndKeepsTeacherAndCaption)
+TEST_F(VertretungsfensterTest, AShortFileShowsTheErrorAndKeepsTableTeacherCaptionAndPicture)
 {
     velmora::test::TestFolder ordner;
     neuer_fehlender(QStringLiteral("MEI"));
-    prompter.file_names.push_back(ordner.write("kurz.vtp", std::string(100, '\0')));
+    const substitution::vertretungstabelle vorher = fenster.vertretung();
+    const QImage bild = fenster.Image1->image().copy();
+    prompter.file_names.push_back(ordner.write("kurz.vtp", std::string(659, '\1')));
     fenster.oeffnen2->trigger();
     EXPECT_EQ(prompter.errors(), std::vector<std::string>{"Versuch hinter dem Dateiende zu lesen"});
     EXPECT_EQ(fenster.fehlender_lehrer(), "MEI");
     EXPECT_EQ(fenster.windowTitle(), QStringLiteral(u"Vertretungsplan für MEI"));
+    EXPECT_EQ(std::memcmp(&fenster.vertretung(), &vorher, sizeof vorher), 0);
+    EXPECT_EQ(fenster.Image1->image(), bild);
 }
 
 TEST_F(VertretungsfensterTest, PrintsOnePageAndWithoutPrinterShowsThePrinterError)

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QClipboard>
 #include <QFocusEvent>
 #include <QSignalSpy>
 #include <QTest>
@@ -81,6 +82,32 @@ TEST_F(LimitedEdit, TypingCannotLengthenAProgramTextBeyondTheLimit)
     QTest::keyClicks(&edit, "ZQ");
     EXPECT_EQ(edit.text(), "AZ");
     EXPECT_EQ(changes, (std::vector<std::string>{"ABCD", "ABC", "AB", "A", "AZ"}));
+}
+
+TEST_F(LimitedEdit, PasteInsertsTheFirstCharactersThatFit)
+{
+    struct Fall {
+        const char* vorher;
+        int cursor;
+        const char* einfuegen;
+        const char* nachher;
+    };
+    for (const Fall fall : {Fall{"", 0, "MATH", "MA"}, Fall{"X", 0, "MATH", "MX"}, Fall{"X", 1, "MATH", "XM"},
+                            Fall{"XY", 1, "MATH", "XY"}, Fall{"ABCD", 2, "M", "ABCD"}}) {
+        SCOPED_TRACE(fall.einfuegen + std::string(" into ") + fall.vorher);
+        edit.set_ansi_text(fall.vorher);
+        edit.setCursorPosition(fall.cursor);
+        changes.clear();
+        QApplication::clipboard()->setText(QString::fromLatin1(fall.einfuegen));
+        QTest::keyClick(&edit, Qt::Key_V, Qt::ControlModifier);
+        EXPECT_EQ(edit.text(), QString::fromLatin1(fall.nachher));
+        const bool geaendert = std::string(fall.vorher) != fall.nachher;
+        EXPECT_EQ(changes, geaendert ? std::vector<std::string>{fall.nachher} : std::vector<std::string>{});
+    }
+    edit.set_ansi_text("ABCD");
+    edit.selectAll();
+    QTest::keyClick(&edit, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(edit.text(), "M") << "a paste over a selection replaces it";
 }
 
 TEST_F(LimitedEdit, LongProgramTextIsStillAcceptableInput)

@@ -7,21 +7,44 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QValidator>
+#include <algorithm>
 
 namespace ui::qt {
 
-// Refuses typed input that leaves the text longer than the limit and no
-// shorter than it was, as edit controls with a typing limit do: a longer text
-// set by the program stays whole and can be shortened, not lengthened. Text
-// set by the program is never refused, so the edit never holds "invalid"
-// input (which would stop returnPressed and editingFinished).
+// Keeps typed input within the limit, as edit controls with a typing limit
+// do: of an inserted text (typed or pasted) only the first characters that
+// fit are taken, and input that would take none and leave the text no shorter
+// is refused. A longer text set by the program stays whole and can be
+// shortened, not lengthened. Text set by the program is never refused, so the
+// edit never holds "invalid" input (which would stop returnPressed and
+// editingFinished).
 class Edit::TypingLimit : public QValidator {
 public:
     TypingLimit(int limit, Edit& edit) : QValidator(&edit), limit_(limit), edit_(edit) {}
-    State validate(QString& input, int&) const override
+    State validate(QString& input, int& pos) const override
     {
-        const qsizetype before = edit_.typed_from_;
-        return before >= 0 && input.size() > limit_ && input.size() >= before ? Invalid : Acceptable;
+        if (!edit_.typed_from_ || input.size() <= limit_)
+            return Acceptable;
+        const QString& before = *edit_.typed_from_;
+        if (input.size() < before.size())
+            return Acceptable;
+        // The inserted part is what lies between the text kept in front and behind.
+        qsizetype front = 0;
+        while (front < before.size() && front < input.size() && before[front] == input[front])
+            ++front;
+        qsizetype back = 0;
+        while (back < before.size() - front && back < input.size() - front &&
+               before[before.size() - 1 - back] == input[input.size() - 1 - back])
+            ++back;
+        const qsizetype kept = front + back;
+        qsizetype fits = std::max<qsizetype>(0, limit_ - kept);
+        if (fits > 0 && fits < input.size() - kept && input[front + fits - 1].isHighSurrogate())
+            --fits; // never half a character
+        if (fits == 0)
+            return Invalid;
+        input = input.left(front + fits) + input.right(back);
+        pos = static_cast<int>(front + fits);
+        return Acceptable;
     }
 
 private:
@@ -56,7 +79,7 @@ bool may_insert_text(const QEvent* event)
 Edit::Edit(QWidget* parent) : QLineEdit(parent)
 {
     connect(this, &QLineEdit::textChanged, this, [this] {
-        typed_from_ = -1; // what the handler sets is the program's text
+        typed_from_.reset(); // what the handler sets is the program's text
         if (on_change)
             Application::instance().guard(on_change);
     });
@@ -70,11 +93,11 @@ void Edit::set_max_typed_length(int length)
 
 bool Edit::event(QEvent* event)
 {
-    if (typed_from_ >= 0 || !may_insert_text(event))
+    if (typed_from_ || !may_insert_text(event))
         return QLineEdit::event(event);
-    typed_from_ = text().size();
+    typed_from_ = text();
     const bool handled = QLineEdit::event(event);
-    typed_from_ = -1;
+    typed_from_.reset();
     return handled;
 }
 
@@ -84,7 +107,7 @@ bool Edit::tab_stop() const { return (focusPolicy() & Qt::TabFocus) != 0; }
 
 void Edit::set_ansi_text(std::string_view ansi)
 {
-    typed_from_ = -1;
+    typed_from_.reset();
     setText(from_ansi(ansi));
 }
 

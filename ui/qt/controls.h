@@ -7,6 +7,7 @@
 #include <QToolButton>
 #include <QWidget>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -33,9 +34,9 @@ protected:
 
 private:
     class TypingLimit;
-    // The length of the text before the user's input now being handled;
-    // -1 while the text is not being typed (the program may set any text).
-    qsizetype typed_from_ = -1;
+    // The text before the user's input now being handled; empty while the
+    // text is not being typed (the program may set any text).
+    std::optional<QString> typed_from_;
 };
 
 // A button whose handler runs when it receives the keyboard focus (by Tab or click).

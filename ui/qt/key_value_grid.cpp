@@ -119,8 +119,7 @@ void KeyValueGrid::item_changed(QTableWidgetItem* changed)
     }
     updating_ = true;
     changed->setData(accepted_role, text);
-    if (changed->column() == value_column)
-        key->setData(separated_role, true);
+    key->setData(separated_role, true); // an edited row is a key with its value
     updating_ = false;
     if (is_empty_last_row(row))
         append_empty_row();

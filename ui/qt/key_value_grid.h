@@ -12,7 +12,7 @@ struct KeyValueRow {
     std::string key;
     std::string value;
     // False for a text line that had no "=": shown with its whole text as the
-    // key; becomes a key with a value once the user edits its value.
+    // key; becomes a key with a value once the user edits its key or value.
     bool separated = true;
 
     bool operator==(const KeyValueRow&) const = default;

@@ -2,9 +2,15 @@
 
 #include "cardindex/card_messages.h"
 #include "cardindex/windows/card_index_service.h"
+#include "editor/save_failure.h"
 #include "editor/session.h"
+#include "rtl/errors.h"
+#include "tests/support/test_folder.h"
 #include "ui/qt/controls.h"
 
+#include <QTest>
+#include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -98,6 +104,88 @@ TEST_F(KarteiDiensteTest, AFailedLoadLeavesTheStoreEmptyAndTheWindowAsItWas)
     EXPECT_THROW(dienste.lade_kartei(ordner.datei("adresslehrdat.int")), rtl::InOutError);
     EXPECT_EQ(kartei.anzahl(), 0);
     EXPECT_EQ(fenster.edit(1).ansi_text(), "Adler");
+}
+
+// The user's part at each showing of the card window, which is on the screen meanwhile.
+void bei_jedem_zeigen(std::vector<std::function<void(Tfrm_lehrerkartei&)>> schritte)
+{
+    ui::qt::Application::instance().modal_hook = [schritte = std::move(schritte), n = std::size_t{0}](
+                                                     QDialog& dialog) mutable {
+        dialog.show();
+        auto& fenster = dynamic_cast<Tfrm_lehrerkartei&>(dialog);
+        if (n < schritte.size())
+            schritte[n++](fenster);
+        else
+            ADD_FAILURE() << "shown once more than expected";
+        return static_cast<ui::ModalResult>(dialog.result());
+    };
+}
+
+// A failed save after the window names the file and shows the window again
+// with the edits; OK tries again, and leaving it by its frame asks.
+TEST_F(KarteiDiensteTest, AFailedSaveKeepsTheEditsForAnotherTry)
+{
+    const std::string datei = ordner.datei("adresslehrdat.int");
+    schreibe_karten(datei, {"Berg", "Adler"});
+    const Bytes vorher = lies_datei(datei);
+    const std::string fehler = "Datei \"" + datei + "\" kann nicht erstellt werden. E/A-Fehler 27";
+    std::optional<velmora::test::FileSizeLimit> voll;
+    const auto ok = [](Tfrm_lehrerkartei& f) { QTest::mouseClick(&f.ok_button(), Qt::LeftButton); };
+
+    dienste.lade_kartei(datei);
+    bei_jedem_zeigen({
+        [&](Tfrm_lehrerkartei& f) { f.edit(2).setText(QStringLiteral("Direktor")); ok(f); },
+        [&](Tfrm_lehrerkartei& f) {
+            EXPECT_EQ(f.edit(2).text(), "Direktor");
+            EXPECT_EQ(prompter.errors(), std::vector<std::string>{fehler});
+            prompter.answers = {false};
+            f.close(); // No to the question: saving is tried again and fails again
+        },
+        [&](Tfrm_lehrerkartei& f) {
+            EXPECT_EQ(f.edit(2).text(), "Direktor");
+            voll.reset(); // the user has made room
+            ok(f);
+        },
+    });
+    dienste.zeige_kartei();
+    voll.emplace(100);
+    dienste.speichere_kartei(datei);
+    EXPECT_EQ(prompter.errors(), (std::vector<std::string>{fehler, fehler}));
+    EXPECT_EQ(prompter.texts(Kind::question), std::vector<std::string>{editor::aenderungen_verwerfen_frage});
+    const Bytes gespeichert = lies_datei(datei);
+    ASSERT_EQ(gespeichert.size(), 2 * satzlaenge);
+    EXPECT_EQ(std::string(gespeichert.begin() + funktion_offset + 1, gespeichert.begin() + funktion_offset + 9),
+              "Direktor");
+
+    // Yes discards the edits: the store holds the file again.
+    schreibe_datei(datei, vorher);
+    dienste.lade_kartei(datei);
+    prompter.shown.clear();
+    bei_jedem_zeigen({
+        [&](Tfrm_lehrerkartei& f) { f.edit(1).setText(QStringLiteral("Verworfen")); ok(f); },
+        [&](Tfrm_lehrerkartei& f) {
+            prompter.answers = {true};
+            f.close();
+        },
+    });
+    dienste.zeige_kartei();
+    voll.emplace(100);
+    dienste.speichere_kartei(datei);
+    voll.reset();
+    EXPECT_EQ(lies_datei(datei), vorher);
+    EXPECT_EQ(kartei.anzahl(), 2);
+    EXPECT_EQ(kartei.gespeicherte_karte(1).nachname, "Adler");
+    EXPECT_EQ(fenster.edit(1).ansi_text(), "Adler");
+
+    // Without the window before it (a new plan saving the converted cards) the error names the file.
+    app().modal_hook = nullptr;
+    voll.emplace(100);
+    try {
+        dienste.speichere_kartei(datei);
+        ADD_FAILURE() << "no error";
+    } catch (const rtl::FileCreateError& e) {
+        EXPECT_EQ(e.what(), fehler);
+    }
 }
 
 TEST_F(KarteiDiensteTest, ShowsTheCardWindowModally)

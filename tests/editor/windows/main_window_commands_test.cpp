@@ -245,7 +245,7 @@ TEST_F(CommandsTest, AutomaticFillPlacesTheClassTeacherAndRedraws)
     EXPECT_EQ(form->Notebook1->active_page(), "leer");
 }
 
-TEST_F(CommandsTest, AutomaticFillWithNoNumberEmptiesTheClassAndRedrawsNothing)
+TEST_F(CommandsTest, AutomaticFillWithNoNumberKeepsTheClassOnScreenAndInThePlan)
 {
     setze(1, 2, 5, "AB", "Ma", "R1");
     setze(4, 9, 6, "CD");
@@ -258,8 +258,8 @@ TEST_F(CommandsTest, AutomaticFillWithNoNumberEmptiesTheClassAndRedrawsNothing)
     prompter.answers = {true};
     form->BitBtn6->click();
     EXPECT_EQ(prompter.errors(), std::vector<std::string>{"'1x' ist kein gültiger Integerwert"});
-    EXPECT_TRUE(plan().slot(1, 2, 5).leer());
-    EXPECT_TRUE(plan().slot(4, 9, 6).leer());
+    EXPECT_EQ(plan().slot(1, 2, 5).lehrer, "AB");
+    EXPECT_EQ(plan().slot(4, 9, 6).lehrer, "CD");
     EXPECT_EQ(form->Image1->image(), bild);
     EXPECT_EQ(form->Notebook1->active_page(), "Klassen");
 }

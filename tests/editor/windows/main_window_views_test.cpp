@@ -159,28 +159,30 @@ TEST_F(SideViewsWindowTest, EmptyLeftTeacherOrRoomHidesItsWeekAndKeepsItsPicture
     EXPECT_FALSE(bild(4).isHidden());
 }
 
-TEST_F(SideViewsWindowTest, WeeklyHoursThatAreNoNumberShowTheErrorAndLeaveTheLaterViews)
+TEST_F(SideViewsWindowTest, TargetsThatAreNoNumberLeaveSelectionAndViewsWorking)
 {
     neuer_plan();
     fuelle_stunde();
-    click_cell(2, 3);
-    ASSERT_TRUE(prompter.errors().empty());
-    const std::vector<int> spaetere = {7, 8, 9, 10, 11};
+    sitzung->plan.klasse(2).wochenstunden.assign("3x");
+    sitzung->lehrertabelle[1].soll.assign("2y");
+    click_cell(3, 2);
     std::vector<QImage> vorher;
-    for (const int nummer : spaetere)
+    for (const int nummer : alle)
         vorher.push_back(bild(nummer).image().copy());
 
-    // A second lesson of the class, which a completed drawing would show.
-    sitzung->plan.slot(3, 5, 3).lehrer.assign("Mü");
-    sitzung->plan.slot(3, 5, 3).fach.assign("D");
-    sitzung->plan.klasse(2).wochenstunden.assign("1x");
-    const QImage lehrerwoche = bild(2).image().copy();
-    click_cell(3, 2);
+    sitzung->plan.slot(3, 5, 3).lehrer.assign("Mü"); // a second lesson of the class
+    click_cell(2, 3);
+    EXPECT_TRUE(prompter.errors().empty());
+    EXPECT_EQ(form->akt_klasse(), 2);
+    EXPECT_EQ(form->akt_stunde(), 3);
+    EXPECT_EQ(form->Notebook1->active_page(), "Plan");
+    for (std::size_t i = 0; i < alle.size(); ++i)
+        EXPECT_NE(bild(alle[i]).image(), vorher[i]) << alle[i];
 
-    EXPECT_EQ(prompter.errors(), (std::vector<std::string>{"'1x' ist kein gültiger Integerwert"}));
-    for (std::size_t i = 0; i < spaetere.size(); ++i)
-        EXPECT_EQ(bild(spaetere[i]).image(), vorher[i]) << spaetere[i];
-    EXPECT_NE(bild(2).image(), lehrerwoche) << "the views before the failing one are drawn";
+    click_at(50 * 4 + 20, 30); // a class header is selectable after a lesson cell
+    EXPECT_EQ(form->akt_klasse(), 4);
+    EXPECT_EQ(form->akt_stunde(), 0);
+    EXPECT_TRUE(prompter.errors().empty());
 }
 
 } // namespace

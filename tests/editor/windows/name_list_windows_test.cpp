@@ -1,5 +1,6 @@
 #include "editor/windows/name_list_windows.h"
 
+#include "editor/save_failure.h"
 #include "main_window_fixture.h"
 #include "tests/support/test_folder.h"
 #include "ui/qt/key_value_grid.h"
@@ -15,6 +16,7 @@ using editor::TForm8;
 using editor::TForm9;
 using ui::qt::KeyValueGrid;
 using ui::qt::KeyValueRow;
+using Kind = ui::ScriptedPrompter::Shown::Kind;
 
 // Statistics codes as the card index would give them; notes the cursor meanwhile.
 class test_kartei : public editor::keine_kartei {
@@ -232,19 +234,62 @@ TEST_F(NameListWindowTest, RoomListOpensFromItsMenuItemAndLooksUpItsNames)
     EXPECT_EQ(form9->raum_bezeichnung("B12"), "B12");
 }
 
-TEST_F(NameListWindowTest, FailedWriteIsShownAndTheWindowClosesAllTheSame)
+TEST_F(NameListWindowTest, AnEditedRowFromALineWithoutEqualsIsWrittenWithIt)
 {
+    schreibe("faecherkrz.int", "Ku\r\nSp\r\nBio\r\n");
+    oeffne_faecher([&](TForm8& fenster) {
+        tippe(*fenster.ValueListEditor1, 0, 0, "Kun"); // the abbreviation edited
+        tippe(*fenster.ValueListEditor1, 1, 1, "Sport"); // the name edited
+        QTest::mouseClick(fenster.BitBtn1, Qt::LeftButton);
+    });
+    EXPECT_EQ(lies("faecherkrz.int"), "Kun=\r\nSp=Sport\r\nBio\r\n"); // an untouched line stays as it came
+}
+
+// A failed write keeps the edits in the open window for a second try; leaving
+// it then asks, and only Yes discards them.
+TEST_F(NameListWindowTest, AFailedWriteKeepsTheWindowOpenWithTheEdits)
+{
+    const std::string fehler =
+        "Datei \"" + im_programmpfad("faecherkrz.int") + "\" kann nicht erstellt werden. E/A-Fehler 27";
     schreibe("faecherkrz.int", "De=Deutsch\r\n");
     oeffne_faecher([&](TForm8& fenster) {
         tippe(*fenster.ValueListEditor1, 1, 0, "Ma");
-        const velmora::test::FileSizeLimit limit(4);
-        QTest::mouseClick(fenster.BitBtn1, Qt::LeftButton);
-        EXPECT_EQ(fenster.modal_result(), ui::ModalResult::ok);
+        {
+            const velmora::test::FileSizeLimit limit(4);
+            QTest::mouseClick(fenster.BitBtn1, Qt::LeftButton);
+        }
+        EXPECT_TRUE(fenster.isVisible());
+        EXPECT_EQ(prompter.errors(), std::vector<std::string>{fehler});
+        EXPECT_EQ(fenster.zeilen().size(), 2u);
+
+        prompter.answers = {false};
+        fenster.close(); // No: the window stays with the edits
+        EXPECT_TRUE(fenster.isVisible());
+        EXPECT_EQ(prompter.texts(Kind::question), std::vector<std::string>{editor::aenderungen_verwerfen_frage});
+
+        QTest::mouseClick(fenster.BitBtn1, Qt::LeftButton); // the cause is gone: OK saves
         EXPECT_FALSE(fenster.isVisible());
     });
-    EXPECT_EQ(prompter.errors(), (std::vector<std::string>{"Datei \"" + im_programmpfad("faecherkrz.int")
-                                                           + "\" kann nicht erstellt werden. E/A-Fehler 27"}));
-    EXPECT_EQ(lies("faecherkrz.int"), "De=Deutsch\r\n");
+    EXPECT_EQ(lies("faecherkrz.int"), "De=Deutsch\r\nMa=\r\n");
+
+    oeffne_faecher([&](TForm8& fenster) {
+        prompter.shown.clear();
+        fenster.close(); // after a good save the title bar closes without a question
+        EXPECT_FALSE(fenster.isVisible());
+    });
+    EXPECT_TRUE(prompter.shown.empty());
+
+    oeffne_faecher([&](TForm8& fenster) {
+        tippe(*fenster.ValueListEditor1, 0, 1, "verworfen");
+        {
+            const velmora::test::FileSizeLimit limit(4);
+            QTest::mouseClick(fenster.BitBtn1, Qt::LeftButton);
+        }
+        prompter.answers = {true};
+        fenster.close(); // Yes: the edits are discarded
+        EXPECT_FALSE(fenster.isVisible());
+    });
+    EXPECT_EQ(lies("faecherkrz.int"), "De=Deutsch\r\nMa=\r\n");
 }
 
 TEST_F(NameListWindowTest, ExportWritesUvdTxtUnderTheHourglass)
