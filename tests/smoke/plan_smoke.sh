@@ -16,26 +16,12 @@ start_program "$scratch/work" "$plan"
 
 main=$(wait_window '^Velmora V2\.2$')
 sleep 1
-expect_no_window '^Velmora$'
-
-# The menu "Datei" is the first of the menu bar; its items are reached by arrow keys.
-datei_item() {
-    click "$main" 20 10
-    sleep 0.5
-    xdotool key "$@" Return
-}
-file_dialog() {
-    local dialog
-    dialog=$(wait_window "$1" 10)
-    xdotool type --delay 5 "$2"
-    xdotool key Return
-    wait_closed "$dialog"
-}
+expect_no_box '^Velmora$' "(step $LINENO)"
 
 datei_item Down Down                    # "Laden..."
 file_dialog '^Öffnen$' "$scratch/work/demoschule.vlm"
 sleep 0.5
-expect_no_window '^Velmora$'
+expect_no_box '^Velmora$' "(step $LINENO)"
 
 datei_item Down Down Down Down          # "Speichern unter..."
 file_dialog '^Speichern unter$' "$scratch/kopie.vlm"

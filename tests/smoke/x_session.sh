@@ -2,6 +2,7 @@
 # both ended by their process ids, and the small steps that drive a window
 # from outside with xdotool. Every wait is bounded.
 set -euo pipefail
+smoke_dir=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 
 scratch=$(mktemp -d "${TMPDIR:-/tmp}/velmora-smoke-XXXXXX")
 xvfb_pid=""
@@ -73,12 +74,45 @@ wait_closed() {
     fail "window $id did not close"
 }
 
-# Fails when a window of exactly this title is on the screen (the error box).
-expect_no_window() {
-    local title=$1
-    if xdotool search --onlyvisible --name "$title" >/dev/null 2>&1; then
-        fail "unexpected window \"$title\" on the screen"
-    fi
+# The visible windows whose title matches: menus (override-redirect windows,
+# which bypass any window manager) or the other, managed ones.
+visible_windows() {
+    local title=$1 kind=$2 id found
+    for id in $(xdotool search --onlyvisible --name '' 2>/dev/null || true); do
+        [[ "$(xdotool getwindowname "$id" 2>/dev/null || true)" =~ $title ]] || continue
+        found=managed
+        [[ "$(xwininfo -id "$id" 2>/dev/null || true)" == *"Override Redirect State: yes"* ]] && found=menu
+        [ "$found" = "$kind" ] && echo "$id"
+    done
+    return 0
+}
+
+# Fails when a window of this title is on the screen that is no menu (the
+# application's error box; its menus bear the same title).
+expect_no_box() {
+    local title=$1 id
+    id=$(visible_windows "$title" managed | head -n 1)
+    [ -z "$id" ] || fail "unexpected window \"$(xdotool getwindowname "$id")\" on the screen ${2:-}"
+}
+
+# Clicks into a window and waits for the menu that opens there.
+open_menu() {
+    click "$1" "$2" "$3"
+    for _ in $(seq 100); do
+        [ -n "$(visible_windows '' menu)" ] && return 0
+        sleep 0.1
+    done
+    fail "no menu opened at $2, $3 of window $1"
+}
+
+# Waits until the window has the keyboard focus, so that typed keys reach it.
+wait_focus() {
+    local id=$1
+    for _ in $(seq 100); do
+        [ "$(xdotool getwindowfocus 2>/dev/null || true)" = "$id" ] && return 0
+        sleep 0.1
+    done
+    fail "window $id did not get the focus"
 }
 
 click() { xdotool mousemove --window "$1" "$2" "$3" click 1; }
@@ -95,4 +129,21 @@ wait_exit() {
     program_exit_code=0
     wait "$program_pid" || program_exit_code=$?
     program_pid=""
+}
+
+# plan's menu "Datei" is the first of the main window's menu bar; its items
+# are reached by arrow keys.
+datei_item() {
+    open_menu "$main" 20 10
+    xdotool key "$@" Return
+}
+file_dialog() {
+    local dialog
+    dialog=$(wait_window "$1" 10)
+    # The name field takes the keys once the dialog has the focus.
+    wait_focus "$dialog"
+    sleep 0.3
+    xdotool type --delay 5 "$2"
+    xdotool key Return
+    wait_closed "$dialog"
 }
