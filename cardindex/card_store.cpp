@@ -21,8 +21,8 @@ bool nachname_kleiner(const karteikarte& a, const karteikarte& b)
 }
 
 // Every text field of a card, so that emptying one misses none.
-template <typename Visit>
-void jedes_textfeld(karteikarte& k, Visit visit)
+template <typename Karte, typename Visit>
+void jedes_textfeld(Karte& k, Visit visit)
 {
     visit(k.anrede);
     visit(k.titel);
@@ -53,6 +53,16 @@ void jedes_textfeld(karteikarte& k, Visit visit)
     visit(k.staatsangehoerigkeit);
     visit(k.stammschule);
     visit(k.statistik_relevant);
+}
+
+// No text, no teacher mark, no blocked period: what the window shows for an
+// empty store before anything is typed.
+bool ist_leer(const karteikarte& k)
+{
+    bool leer = k.ist_lehrer == 0;
+    jedes_textfeld(k, [&](const auto& feld) { leer = leer && feld.empty(); });
+    const auto* gesperrt = &k.gesperrt[0][0];
+    return leer && std::all_of(gesperrt, gesperrt + sizeof k.gesperrt, [](std::uint8_t b) { return b == 0; });
 }
 
 } // namespace
@@ -109,6 +119,11 @@ void lehrertyp::loeschen()
 
 bool lehrertyp::aendern()
 {
+    // With no current card the working copy becomes a new card, but a blank
+    // one is none: closing the window of an empty store, or its new-card
+    // button, must not leave a nameless card behind.
+    if (akt_karte == 0 && ist_leer(karte))
+        return true;
     // Deleting first makes room, so on a full store the edited card still fits.
     const karteikarte bearbeitet = karte;
     loeschen();

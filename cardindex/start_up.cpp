@@ -13,8 +13,12 @@ int lade_kartei_beim_start(lehrertyp& kartei, const std::string& programm_pfad)
     const std::string lehrdat = programm_pfad + "lehrdat.int";
     if (rtl::file_exists(lehrdat))
         return kartei.import_lehrdat(lehrdat);
-    // Not tested first: with none of the three files this raises "Datei nicht gefunden".
-    return kartei.import_lehrer(programm_pfad + "lehrer.int");
+    const std::string lehrer = programm_pfad + "lehrer.int";
+    if (rtl::file_exists(lehrer))
+        return kartei.import_lehrer(lehrer);
+    // A school without any teacher file yet: the cards are entered in the
+    // card index window, so the store starts empty and nothing is wrong.
+    return 0;
 }
 
 } // namespace cardindex

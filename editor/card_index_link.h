@@ -12,6 +12,7 @@ public:
 
     virtual void lade_kartei(const std::string& name) = 0;
     virtual void speichere_kartei(const std::string& name) = 0;
+    // Converts the old teacher file; when there is none, the cards stay as they are.
     virtual void importiere_lehrdat(const std::string& name) = 0;
     virtual void alle_lehrer() = 0;      // refills the teacher table from the cards
     virtual void zeige_kartei() = 0;     // shows the card index window modally

@@ -45,8 +45,14 @@ void kartei_dienste::speichere_kartei(const std::string& name)
 
 void kartei_dienste::importiere_lehrdat(const std::string& name)
 {
-    kartei_.alle_loeschen();
-    const int abgewiesen = kartei_.import_lehrdat(name);
+    // A school that has no teacher file yet goes on with the cards it has
+    // (none, or those taken from "lehrer.int" at start-up); a file that exists
+    // but cannot be read still raises.
+    int abgewiesen = 0;
+    if (rtl::file_exists(name)) {
+        kartei_.alle_loeschen();
+        abgewiesen = kartei_.import_lehrdat(name);
+    }
     kartei_.erster();
     fenster_.anzeigen();
     melde_nicht_geladene(abgewiesen);

@@ -48,7 +48,7 @@ public:
     void set_druckauswahl(Tfrm_lehrerkartei_druck& druckauswahl);
 
     // Creation handler: loads the cards from the program folder. Failures
-    // (no teacher file at all) propagate to the caller.
+    // (a teacher file that cannot be read) propagate to the caller.
     void FormCreate(const std::string& programm_pfad);
 
     void anzeigen(); // working copy -> controls, grid drawn

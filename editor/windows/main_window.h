@@ -11,6 +11,7 @@
 #include <QMainWindow>
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <string>
 
 class QAction;
@@ -233,6 +234,7 @@ private:
     void nichts();
 
     void tag_neu_zeichnen(); // leere_felder, aufbau_plan, anzeigen
+    void tag_neu_zeichnen_auch_nach(const std::function<void()>& schritte); // also when a step fails
     void status_zeigen(int stunde, int klasse); // 0: that panel stays empty
     void fuelle_stundenfelder();
     bool lesson_cell_selected() const;

@@ -15,14 +15,26 @@ void TForm1::tag_neu_zeichnen()
     anzeigen(akt_tag_);
 }
 
+void TForm1::tag_neu_zeichnen_auch_nach(const std::function<void()>& schritte)
+{
+    // What the steps changed before one of them failed is shown all the same;
+    // the error box follows with the failure.
+    try {
+        schritte();
+    } catch (...) {
+        tag_neu_zeichnen();
+        throw;
+    }
+    tag_neu_zeichnen();
+}
+
 void TForm1::Neu1Click()
 {
     kein_plan_ = false;
     // The plan is emptied first, so from here on it belongs to no file, even
     // when the card file step below fails.
     plan_dateiname_.clear();
-    init_plan(s_, *kartei_);
-    tag_neu_zeichnen();
+    tag_neu_zeichnen_auch_nach([this] { init_plan(s_, *kartei_); });
 }
 
 void TForm1::Planladen1Click()
@@ -35,9 +47,10 @@ void TForm1::Planladen1Click()
     // Only a plan that was read names its file: a failed load keeps the old
     // plan with the old name, so "Speichern" never writes it elsewhere.
     plan_dateiname_ = *name;
-    kartei_->lade_kartei(s_.datei_im_programmpfad(kartei_dateiname));
-    kartei_->alle_lehrer();
-    tag_neu_zeichnen();
+    tag_neu_zeichnen_auch_nach([this] {
+        kartei_->lade_kartei(s_.datei_im_programmpfad(kartei_dateiname));
+        kartei_->alle_lehrer();
+    });
 }
 
 void TForm1::Planspeichern1Click()

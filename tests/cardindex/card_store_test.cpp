@@ -80,6 +80,22 @@ TEST(CardStore, AendernWithoutCurrentCardInserts)
     EXPECT_EQ(kartei.akt_karte, 1);
 }
 
+TEST(CardStore, AendernOfABlankCardIntoAnEmptyStoreStoresNothing)
+{
+    lehrertyp kartei;
+    ASSERT_TRUE(kartei.aendern());
+    EXPECT_EQ(kartei.anzahl(), 0);
+    // Any content makes it a card: a text, the teacher mark, a blocked period.
+    for (auto fill : {+[](karteikarte& k) { k.kuerzel4.assign("MEIE"); },
+                      +[](karteikarte& k) { k.ist_lehrer = 1; },
+                      +[](karteikarte& k) { k.gesperrt[5][8] = 1; }}) {
+        lehrertyp neu;
+        fill(neu.karte);
+        ASSERT_TRUE(neu.aendern());
+        EXPECT_EQ(neu.anzahl(), 1);
+    }
+}
+
 TEST(CardStore, LoeschenKeepsANeighbourCurrent)
 {
     lehrertyp kartei;

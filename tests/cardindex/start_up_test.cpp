@@ -1,7 +1,6 @@
 #include "card_test_support.h"
 
 #include "cardindex/start_up.h"
-#include "rtl/errors.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -52,18 +51,12 @@ TEST(StartUp, TakesTheFirstFileThatExists)
     }
 }
 
-TEST(StartUp, WithoutAnyFileTheStoreStaysEmpty)
+TEST(StartUp, WithoutAnyFileTheStoreStartsEmptyWithoutAnError)
 {
     TempFolder ordner;
     lehrertyp kartei;
     fuege_ein(kartei, {karte_mit("von vorher")});
-    try {
-        lade_kartei_beim_start(kartei, ordner.pfad());
-        FAIL() << "no error";
-    } catch (const rtl::InOutError& fehler) {
-        EXPECT_EQ(fehler.code(), 2);
-        EXPECT_STREQ(fehler.what(), "Datei nicht gefunden");
-    }
+    EXPECT_EQ(lade_kartei_beim_start(kartei, ordner.pfad()), 0);
     EXPECT_EQ(kartei.anzahl(), 0);
     EXPECT_EQ(kartei.akt_karte, 0);
 }

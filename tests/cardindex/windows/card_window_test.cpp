@@ -348,15 +348,10 @@ TEST_F(KartenfensterTest, OkStoresTheShownCardAndClosesWithOk)
     EXPECT_EQ(kartei.gespeicherte_karte(1).nachname.str(), "Zander");
 }
 
-TEST_F(KartenfensterTest, StartUpWithoutAnyTeacherFileRaisesFileNotFound)
+TEST_F(KartenfensterTest, StartUpWithoutAnyTeacherFileStartsEmpty)
 {
     TempFolder ordner;
-    try {
-        fenster.FormCreate(ordner.pfad());
-        FAIL() << "no error";
-    } catch (const rtl::InOutError& fehler) {
-        EXPECT_STREQ(fehler.what(), "Datei nicht gefunden");
-    }
+    EXPECT_NO_THROW(fenster.FormCreate(ordner.pfad()));
     EXPECT_EQ(kartei.anzahl(), 0);
 }
 
