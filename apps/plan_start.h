@@ -1,7 +1,7 @@
 #pragma once
 
 #include "cardindex/card_store.h"
-#include "editor/session.h"
+#include "model/session.h"
 
 #include <memory>
 
@@ -40,7 +40,7 @@ public:
     plan_programm(const plan_programm&) = delete;
     plan_programm& operator=(const plan_programm&) = delete;
 
-    editor::Sitzung sitzung;
+    model::Sitzung sitzung;
     cardindex::lehrertyp kartei;
     std::unique_ptr<ui::qt::QtPrinter> drucker; // the system printer, shared by every print
 

@@ -1,6 +1,6 @@
 #include "cardindex/availability_grid.h"
 
-#include "editor/plan_model.h"
+#include "model/plan_model.h"
 
 #include <string>
 
@@ -41,10 +41,10 @@ void zeichne_verfuegbarkeit(ui::Canvas& canvas, const karteikarte& karte, bool s
     canvas.rectangle(0, 0, raster_breite, raster_hoehe);
 
     canvas.font = raster_schrift();
-    for (int stunde = 1; stunde <= editor::stunden; ++stunde)
+    for (int stunde = 1; stunde <= model::stunden; ++stunde)
         canvas.text(2, raster_zeile * stunde, std::to_string(stunden_0_8 ? stunde - 1 : stunde));
-    for (int tag = 1; tag <= editor::tage; ++tag)
-        canvas.text(raster_spalte * tag + 3, 1, editor::tage_kurz[static_cast<std::size_t>(tag)]);
+    for (int tag = 1; tag <= model::tage; ++tag)
+        canvas.text(raster_spalte * tag + 3, 1, model::tage_kurz[static_cast<std::size_t>(tag)]);
 
     canvas.pen = duenner_stift;
     for (int x = raster_spalte; x <= raster_breite; x += raster_spalte)
@@ -52,8 +52,8 @@ void zeichne_verfuegbarkeit(ui::Canvas& canvas, const karteikarte& karte, bool s
     for (int y = raster_zeile; y <= raster_hoehe; y += raster_zeile)
         canvas.line(0, y, raster_breite, y);
 
-    for (int tag = 1; tag <= editor::tage; ++tag)
-        for (int stunde = 1; stunde <= editor::stunden; ++stunde)
+    for (int tag = 1; tag <= model::tage; ++tag)
+        for (int stunde = 1; stunde <= model::stunden; ++stunde)
             if (karte.gesperrt[tag - 1][stunde - 1] == 1)
                 zeichne_kreuz(canvas, tag, stunde);
 }
@@ -64,7 +64,7 @@ bool schalte_verfuegbarkeit(karteikarte& karte, int x, int y)
         return false;
     const int tag = x / raster_spalte;
     const int stunde = y / raster_zeile;
-    if (tag < 1 || tag > editor::tage || stunde < 1 || stunde > editor::stunden)
+    if (tag < 1 || tag > model::tage || stunde < 1 || stunde > model::stunden)
         return false;
     std::uint8_t& gesperrt = karte.gesperrt[tag - 1][stunde - 1];
     gesperrt = gesperrt == 1 ? 0 : 1;

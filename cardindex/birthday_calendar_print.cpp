@@ -31,7 +31,7 @@ std::string gekuerzt(ui::Canvas& canvas, std::string_view text, int breite)
     return ergebnis;
 }
 
-void drucke_monat(editor::druckblatt& blatt, const kartei_druckschriften& schriften, const lehrertyp& kartei,
+void drucke_monat(model::druckblatt& blatt, const kartei_druckschriften& schriften, const lehrertyp& kartei,
                   int monat)
 {
     const int x = 50 + 250 * ((monat - 1) % 3);
@@ -95,7 +95,7 @@ void drucke_geburtstagskalender(ui::Printer& drucker, const kartei_druckschrifte
                                 const lehrertyp& kartei)
 {
     drucker.begin_doc();
-    editor::druckblatt blatt(drucker);
+    model::druckblatt blatt(drucker);
     druck_umriss(blatt, 50, 50, 750, 80);
     blatt.canvas().font = schriften.titel;
     blatt.text(330, 55, "Geburtstagskalender");

@@ -17,7 +17,7 @@ struct kartenfeld {
     std::string_view wert;
 };
 
-void drucke_felder(editor::druckblatt& blatt, const kartei_druckschriften& schriften,
+void drucke_felder(model::druckblatt& blatt, const kartei_druckschriften& schriften,
                    std::initializer_list<kartenfeld> felder)
 {
     for (const auto& feld : felder)
@@ -25,7 +25,7 @@ void drucke_felder(editor::druckblatt& blatt, const kartei_druckschriften& schri
 }
 
 // The boxes captioned "PLZ Ort" hold the town alone.
-void drucke_adresszeile(editor::druckblatt& blatt, const kartei_druckschriften& schriften, const karteikarte& karte,
+void drucke_adresszeile(model::druckblatt& blatt, const kartei_druckschriften& schriften, const karteikarte& karte,
                         int y)
 {
     const int y2 = y + adresszeile_hoehe;
@@ -43,7 +43,7 @@ bool gehoert_in_liste(const karteikarte& karte, adressliste_art art)
 
 } // namespace
 
-void druck_umriss(editor::druckblatt& blatt, int x1, int y1, int x2, int y2)
+void druck_umriss(model::druckblatt& blatt, int x1, int y1, int x2, int y2)
 {
     blatt.linie(x1, y1, x2, y1);
     blatt.linie(x2, y1, x2, y2);
@@ -51,7 +51,7 @@ void druck_umriss(editor::druckblatt& blatt, int x1, int y1, int x2, int y2)
     blatt.linie(x1, y2, x1, y1);
 }
 
-void druck_feld(editor::druckblatt& blatt, const kartei_druckschriften& schriften, int x1, int y1, int x2, int y2,
+void druck_feld(model::druckblatt& blatt, const kartei_druckschriften& schriften, int x1, int y1, int x2, int y2,
                 std::string_view wert, std::string_view titel)
 {
     druck_umriss(blatt, x1, y1, x2, y2);
@@ -65,7 +65,7 @@ void druck_feld(editor::druckblatt& blatt, const kartei_druckschriften& schrifte
 void drucke_karte(ui::Printer& drucker, const kartei_druckschriften& schriften, const karteikarte& karte)
 {
     drucker.begin_doc();
-    editor::druckblatt blatt(drucker);
+    model::druckblatt blatt(drucker);
     drucke_felder(blatt, schriften,
                   {{50, 50, 400, 80, "Name", karte.nachname.text()},
                    {50, 80, 400, 110, "Stra\xDF" "e", karte.strasse.text()},
@@ -88,7 +88,7 @@ void drucke_adressliste(ui::Printer& drucker, const kartei_druckschriften& schri
                         adressliste_art art)
 {
     drucker.begin_doc();
-    editor::druckblatt blatt(drucker);
+    model::druckblatt blatt(drucker);
     int y = erste_zeile;
     for (int nummer = 1; nummer <= kartei.anzahl(); ++nummer) {
         const karteikarte& karte = kartei.gespeicherte_karte(nummer);

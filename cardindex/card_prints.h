@@ -2,7 +2,7 @@
 
 #include "cardindex/card_store.h"
 #include "cardindex/karteikarte.h"
-#include "editor/print_page.h"
+#include "model/print_page.h"
 #include "ui/canvas.h"
 #include "ui/printer.h"
 
@@ -25,11 +25,11 @@ struct kartei_druckschriften {
 
 // The outline of a box: four lines from corner to corner, clockwise from the
 // upper left.
-void druck_umriss(editor::druckblatt& blatt, int x1, int y1, int x2, int y2);
+void druck_umriss(model::druckblatt& blatt, int x1, int y1, int x2, int y2);
 
 // One labelled box: its outline, the value inside and a small caption in its
 // upper left corner. Texts are not cut to the box.
-void druck_feld(editor::druckblatt& blatt, const kartei_druckschriften& schriften, int x1, int y1, int x2, int y2,
+void druck_feld(model::druckblatt& blatt, const kartei_druckschriften& schriften, int x1, int y1, int x2, int y2,
                 std::string_view wert, std::string_view titel);
 
 // Every mark other than 0 counts as a teacher on paper (an imported address

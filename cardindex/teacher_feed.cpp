@@ -34,12 +34,12 @@ std::string_view ohne_vorname(std::string_view name)
 
 } // namespace
 
-void alle_lehrer(lehrertyp& kartei, editor::lehrertabelle_t& tabelle)
+void alle_lehrer(lehrertyp& kartei, model::lehrertabelle_t& tabelle)
 {
-    const int m = std::min<int>(kartei.anzahl(), editor::lehrer_anzahl);
+    const int m = std::min<int>(kartei.anzahl(), model::lehrer_anzahl);
     for (int i = 1; i <= m; ++i) {
         const karteikarte& karte = kartei.gespeicherte_karte(i);
-        editor::lehrereintrag& eintrag = tabelle[i];
+        model::lehrereintrag& eintrag = tabelle[i];
         eintrag.kuerzel.assign(karte.kuerzel2.text());
         eintrag.soll.assign(karte.unterrichtsstunden.text());
         static_assert(sizeof eintrag.gesperrt == sizeof karte.gesperrt);
@@ -47,8 +47,8 @@ void alle_lehrer(lehrertyp& kartei, editor::lehrertabelle_t& tabelle)
     }
     // The table holds exactly the loaded cards: a teacher dropped from the
     // card file must lose his code and his blocked periods too.
-    for (int i = m + 1; i <= editor::lehrer_anzahl; ++i)
-        tabelle[i] = editor::lehrereintrag{};
+    for (int i = m + 1; i <= model::lehrer_anzahl; ++i)
+        tabelle[i] = model::lehrereintrag{};
     kartei.erster();
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "cardindex/card_store.h"
-#include "editor/plan_model.h"
+#include "model/plan_model.h"
 
 #include <string>
 #include <string_view>
@@ -10,7 +10,7 @@ namespace cardindex {
 
 // Copies the first 40 cards in card order into the teacher table and empties
 // the entries beyond the last card; card 1 is current afterwards.
-void alle_lehrer(lehrertyp& kartei, editor::lehrertabelle_t& tabelle);
+void alle_lehrer(lehrertyp& kartei, model::lehrertabelle_t& tabelle);
 
 // The surname of the first card with this timetable code, the part before a
 // separating comma; "[code]" when that leaves nothing. Card 1 is current afterwards.

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "editor/class_tally.h"
+#include "editor/model_vocabulary.h"
+#include "model/class_tally.h"
 #include "ui/canvas.h"
 
 namespace editor {

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "editor/plan_model.h"
+#include "editor/model_vocabulary.h"
+#include "model/plan_model.h"
 
 #include <optional>
 #include <string_view>

@@ -1,6 +1,6 @@
 #include "editor/conflict_marks.h"
 
-#include "editor/day_grid.h"
+#include "model/cell_layout.h"
 
 #include <string_view>
 

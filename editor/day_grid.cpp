@@ -10,9 +10,8 @@ namespace editor {
 namespace {
 
 constexpr int gitterlinienbreite = 2;
-constexpr int gross = 12;  // class names, period labels, day, single teacher
-constexpr int mittel = 10; // subject and room of a single lesson
-constexpr int klein = 8;   // headers' small texts and split lessons
+constexpr int gross = schrift_gross;
+constexpr int klein = schrift_klein;
 
 bool ist_tag(int tag) { return tag >= 1 && tag <= tage; }
 
@@ -94,42 +93,6 @@ void zeichne_unterricht(ui::Canvas& c, const plantyp& plan, int tag, int stunde,
 }
 
 } // namespace
-
-ui::Font grundschrift() { return ui::Font{"Arial", klein, ui::colors::black, false}; }
-
-std::string_view bandtext(const stundentyp& s, band b)
-{
-    switch (b) {
-    case band::lehrer:
-        return s.lehrer.text();
-    case band::fach:
-        return s.fach.text();
-    case band::raum:
-        return s.raum.text();
-    }
-    return {};
-}
-
-bool ist_geteilt(const plantyp& plan, int tag, int stunde, int klasse) { return !plan.slot(tag, stunde, 2 * klasse).leer(); }
-
-textplatz textplatz_von(int spalte, int stunde, band b, bool geteilt)
-{
-    const int x = zellbreite * klasse_der_spalte(spalte);
-    const int y = zellhoehe * stunde;
-    const int zeile = static_cast<int>(b);
-    if (!geteilt) {
-        switch (b) {
-        case band::lehrer:
-            return {x + 15, y + 1, gross};
-        case band::fach:
-            return {x + 15, y + 28, mittel};
-        case band::raum:
-            return {x + 15, y + 53, mittel};
-        }
-    }
-    const int versatz = spalte % 2 == 1 ? 4 : 29;
-    return {x + versatz, y + 4 + bandhoehe * zeile, klein};
-}
 
 void zeichne_raster(ui::Canvas& c, const plantyp& plan, const optionen_t& opt)
 {

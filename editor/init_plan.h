@@ -1,7 +1,8 @@
 #pragma once
 
-#include "editor/card_index_link.h"
-#include "editor/session.h"
+#include "editor/model_vocabulary.h"
+#include "model/card_index_link.h"
+#include "model/session.h"
 
 namespace editor {
 

@@ -1,7 +1,8 @@
 #pragma once
 
-#include "editor/options.h"
-#include "editor/plan_model.h"
+#include "editor/model_vocabulary.h"
+#include "model/options.h"
+#include "model/plan_model.h"
 
 #include <cstdint>
 #include <string>

@@ -1,6 +1,6 @@
 #include "editor/side_views.h"
 
-#include "editor/plan_model.h"
+#include "model/plan_model.h"
 
 #include <string>
 

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "editor/options.h"
+#include "editor/model_vocabulary.h"
+#include "model/options.h"
 #include "rtl/short_string.h"
 #include "ui/canvas.h"
 

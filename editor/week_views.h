@@ -1,8 +1,9 @@
 #pragma once
 
 #include "editor/day_grid.h"
-#include "editor/options.h"
-#include "editor/plan_model.h"
+#include "editor/model_vocabulary.h"
+#include "model/options.h"
+#include "model/plan_model.h"
 #include "ui/canvas.h"
 
 #include <string_view>

@@ -7,20 +7,20 @@ namespace printing {
 
 namespace {
 
-bool hat_stunde(const editor::plantyp& plan, std::string_view code, int tag, int stunde)
+bool hat_stunde(const model::plantyp& plan, std::string_view code, int tag, int stunde)
 {
-    for (int c = 1; c <= editor::spalten; ++c)
+    for (int c = 1; c <= model::spalten; ++c)
         if (plan.slot(tag, stunde, c).lehrer.text() == code)
             return true;
     return false;
 }
 
-bool ist_frei(const editor::plantyp& plan, const editor::lehrereintrag& eintrag, int tag, int stunde)
+bool ist_frei(const model::plantyp& plan, const model::lehrereintrag& eintrag, int tag, int stunde)
 {
     if (eintrag.ist_gesperrt(tag, stunde))
         return false;
-    for (int c = 1; c <= editor::spalten; ++c) {
-        const editor::stundentyp& s = plan.slot(tag, stunde, c);
+    for (int c = 1; c <= model::spalten; ++c) {
+        const model::stundentyp& s = plan.slot(tag, stunde, c);
         if (s.lehrer.text() == eintrag.kuerzel.text() && !s.ist_verzichtbar())
             return false;
     }
@@ -28,19 +28,19 @@ bool ist_frei(const editor::plantyp& plan, const editor::lehrereintrag& eintrag,
 }
 
 // Periods of the week in which the code teaches in one of the class's two columns.
-int stunden_in_klasse(const editor::plantyp& plan, std::string_view code, int klasse)
+int stunden_in_klasse(const model::plantyp& plan, std::string_view code, int klasse)
 {
-    if (klasse < 1 || klasse > editor::klassen_anzahl)
+    if (klasse < 1 || klasse > model::klassen_anzahl)
         return 0;
     int anzahl = 0;
-    for (int d = 1; d <= editor::tage; ++d)
-        for (int p = 1; p <= editor::stunden; ++p)
+    for (int d = 1; d <= model::tage; ++d)
+        for (int p = 1; p <= model::stunden; ++p)
             if (plan.slot(d, p, 2 * klasse - 1).lehrer.text() == code || plan.slot(d, p, 2 * klasse).lehrer.text() == code)
                 ++anzahl;
     return anzahl;
 }
 
-void raster(druckblatt& blatt, const editor::plantyp& plan, const editor::optionen_t& optionen)
+void raster(druckblatt& blatt, const model::plantyp& plan, const model::optionen_t& optionen)
 {
     blatt.stift(1);
     blatt.rahmen(0, 0, 700, 1000);
@@ -51,21 +51,21 @@ void raster(druckblatt& blatt, const editor::plantyp& plan, const editor::option
         blatt.linie(0, 100 * i, 700, 100 * i);
     // Top band for the lesson, middle band for the proposals, bottom band.
     blatt.stift(1);
-    for (int p = 1; p <= editor::stunden; ++p) {
+    for (int p = 1; p <= model::stunden; ++p) {
         blatt.linie(15, 100 * p + 25, 700, 100 * p + 25);
         blatt.linie(15, 100 * p + 75, 700, 100 * p + 75);
     }
-    for (int p = 1; p <= editor::stunden; ++p)
+    for (int p = 1; p <= model::stunden; ++p)
         blatt.text(12, 2, 100 * p + 45, stundennummer(optionen, p));
-    for (int d = 1; d <= editor::tage; ++d)
-        blatt.text(12, 100 * d + 40, 15, editor::tage_kurz[d]);
-    for (int p = 1; p <= editor::stunden; ++p) {
+    for (int d = 1; d <= model::tage; ++d)
+        blatt.text(12, 100 * d + 40, 15, model::tage_kurz[d]);
+    for (int p = 1; p <= model::stunden; ++p) {
         blatt.text(8, 15, 100 * p + 2, plan.zeit(p).beginn.text());
         blatt.text(8, 15, 100 * p + 77, plan.zeit(p).ende.text());
     }
 }
 
-void slot(druckblatt& blatt, const editor::plantyp& plan, const editor::lehrertabelle_t& tabelle,
+void slot(druckblatt& blatt, const model::plantyp& plan, const model::lehrertabelle_t& tabelle,
           std::string_view lehrer, bool mit_vorschlaegen, int d, int p)
 {
     const lehrerstunde s = lehrer_in_stunde(plan, lehrer, d, p);
@@ -82,17 +82,17 @@ void slot(druckblatt& blatt, const editor::plantyp& plan, const editor::lehrerta
 
 } // namespace
 
-vertretungsvorschlaege vorschlaege_fuer(const editor::plantyp& plan, const editor::lehrertabelle_t& tabelle,
+vertretungsvorschlaege vorschlaege_fuer(const model::plantyp& plan, const model::lehrertabelle_t& tabelle,
                                         int tag, int stunde, int klasse)
 {
     vertretungsvorschlaege v;
-    for (int i = 1; i <= editor::lehrer_anzahl; ++i) {
-        const editor::lehrereintrag& eintrag = tabelle[i];
+    for (int i = 1; i <= model::lehrer_anzahl; ++i) {
+        const model::lehrereintrag& eintrag = tabelle[i];
         const std::string_view code = eintrag.kuerzel.text();
         if (code.empty() || !ist_frei(plan, eintrag, tag, stunde))
             continue;
         const bool vorher = stunde > 1 && hat_stunde(plan, code, tag, stunde - 1);
-        const bool nachher = stunde < editor::stunden && hat_stunde(plan, code, tag, stunde + 1);
+        const bool nachher = stunde < model::stunden && hat_stunde(plan, code, tag, stunde + 1);
         std::string& zeile = !(vorher || nachher)                 ? v.dritte
                              : stunden_in_klasse(plan, code, klasse) > 0 ? v.erste
                                                                          : v.zweite;
@@ -113,14 +113,14 @@ std::string kuerze_vorschlagszeile(std::string zeile)
     return zeile;
 }
 
-void drucke_vertretungsplan(ui::Printer& drucker, const editor::plantyp& plan, const editor::lehrertabelle_t& tabelle,
-                            const editor::optionen_t& optionen, const rtl::Clock& uhr, std::string_view lehrer,
+void drucke_vertretungsplan(ui::Printer& drucker, const model::plantyp& plan, const model::lehrertabelle_t& tabelle,
+                            const model::optionen_t& optionen, const rtl::Clock& uhr, std::string_view lehrer,
                             bool mit_vorschlaegen)
 {
     drucke_blatt(drucker, ui::Orientation::portrait, [&](druckblatt& blatt) {
         raster(blatt, plan, optionen);
-        for (int p = 1; p <= editor::stunden; ++p)
-            for (int d = 1; d <= editor::tage; ++d)
+        for (int p = 1; p <= model::stunden; ++p)
+            for (int d = 1; d <= model::tage; ++d)
                 slot(blatt, plan, tabelle, lehrer, mit_vorschlaegen, d, p);
         blatt.text(12, 15, 15, lehrer);
         blatt.text(12, 15, 1050, "Vertretungsplan: " + std::string(lehrer));

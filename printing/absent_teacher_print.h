@@ -1,7 +1,7 @@
 #pragma once
 
-#include "editor/options.h"
-#include "editor/plan_model.h"
+#include "model/options.h"
+#include "model/plan_model.h"
 #include "rtl/date.h"
 #include "ui/printer.h"
 
@@ -24,7 +24,7 @@ struct vertretungsvorschlaege {
 // Walks the teacher table in order (empty codes passed over). A teacher is
 // free unless blocked at the slot or holding a lesson there that is not
 // marked dispensable. The lines are finished (see kuerze_vorschlagszeile).
-vertretungsvorschlaege vorschlaege_fuer(const editor::plantyp& plan, const editor::lehrertabelle_t& tabelle,
+vertretungsvorschlaege vorschlaege_fuer(const model::plantyp& plan, const model::lehrertabelle_t& tabelle,
                                         int tag, int stunde, int klasse);
 
 // Drops the closing "/" and shortens a line of more than 17 characters to
@@ -33,8 +33,8 @@ std::string kuerze_vorschlagszeile(std::string zeile);
 
 // "Vertretungsplan": the week of an absent teacher on one upright page as one
 // job, with the proposals under each of his lessons when asked for.
-void drucke_vertretungsplan(ui::Printer& drucker, const editor::plantyp& plan, const editor::lehrertabelle_t& tabelle,
-                            const editor::optionen_t& optionen, const rtl::Clock& uhr, std::string_view lehrer,
+void drucke_vertretungsplan(ui::Printer& drucker, const model::plantyp& plan, const model::lehrertabelle_t& tabelle,
+                            const model::optionen_t& optionen, const rtl::Clock& uhr, std::string_view lehrer,
                             bool mit_vorschlaegen);
 
 } // namespace printing

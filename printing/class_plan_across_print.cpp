@@ -18,19 +18,19 @@ void gitter(druckblatt& blatt)
     for (int i = 1; i <= 10; ++i)
         blatt.linie(0, 75 * i, 1050, 75 * i);
     blatt.stift(1);
-    for (int p = 1; p <= editor::stunden; ++p) { // bands: subject, teacher, room
+    for (int p = 1; p <= model::stunden; ++p) { // bands: subject, teacher, room
         blatt.linie(15, 75 * p + 25, 1050, 75 * p + 25);
         blatt.linie(15, 75 * p + 50, 1050, 75 * p + 50);
     }
 }
 
-void beschriftung(druckblatt& blatt, const editor::plantyp& plan, const editor::optionen_t& optionen)
+void beschriftung(druckblatt& blatt, const model::plantyp& plan, const model::optionen_t& optionen)
 {
-    for (int p = 1; p <= editor::stunden; ++p)
+    for (int p = 1; p <= model::stunden; ++p)
         blatt.text(12, 2, 75 * p + 26, stundennummer(optionen, p));
-    for (int d = 1; d <= editor::tage; ++d)
-        blatt.text(12, 150 * d + 15, 15, editor::tage_lang[d]);
-    for (int p = 1; p <= editor::stunden; ++p) {
+    for (int d = 1; d <= model::tage; ++d)
+        blatt.text(12, 150 * d + 15, 15, model::tage_lang[d]);
+    for (int p = 1; p <= model::stunden; ++p) {
         blatt.text(8, 15, 75 * p + 2, plan.zeit(p).beginn.text());
         blatt.text(8, 15, 75 * p + 52, plan.zeit(p).ende.text());
     }
@@ -67,7 +67,7 @@ void geteilter_slot(druckblatt& blatt, int x0, int y0, const quer_haelfte& l, co
     blatt.linie(x0 + 75, y0, x0 + 75, y0 + 75);
 }
 
-void ecke(druckblatt& blatt, const editor::klassentyp& k, const namensquellen& namen)
+void ecke(druckblatt& blatt, const model::klassentyp& k, const namensquellen& namen)
 {
     blatt.stift(1);
     blatt.linie(100, 50, 100, 75);
@@ -78,7 +78,7 @@ void ecke(druckblatt& blatt, const editor::klassentyp& k, const namensquellen& n
 
 } // namespace
 
-quer_haelfte quer_haelfte_von(const editor::stundentyp& lesson, const editor::klassentyp& klasse,
+quer_haelfte quer_haelfte_von(const model::stundentyp& lesson, const model::klassentyp& klasse,
                               const namensquellen& namen)
 {
     quer_haelfte h;
@@ -92,20 +92,20 @@ quer_haelfte quer_haelfte_von(const editor::stundentyp& lesson, const editor::kl
     return h;
 }
 
-void drucke_klassenplan_quer(ui::Printer& drucker, const editor::plantyp& plan, const editor::optionen_t& optionen,
+void drucke_klassenplan_quer(ui::Printer& drucker, const model::plantyp& plan, const model::optionen_t& optionen,
                              int klasse, const namensquellen& namen)
 {
-    if (klasse < 1 || klasse > editor::klassen_anzahl)
+    if (klasse < 1 || klasse > model::klassen_anzahl)
         return;
-    const editor::klassentyp& k = plan.klasse(klasse);
+    const model::klassentyp& k = plan.klasse(klasse);
     const bool unterlegen = optionen.KlassenlehrerunterlegenAusdruck1;
     drucke_blatt(drucker, ui::Orientation::landscape, [&](druckblatt& blatt) {
         gitter(blatt);
         beschriftung(blatt, plan, optionen);
-        for (int p = 1; p <= editor::stunden; ++p)
-            for (int d = 1; d <= editor::tage; ++d) {
-                const editor::stundentyp& l = plan.slot(d, p, 2 * klasse - 1);
-                const editor::stundentyp& r = plan.slot(d, p, 2 * klasse);
+        for (int p = 1; p <= model::stunden; ++p)
+            for (int d = 1; d <= model::tage; ++d) {
+                const model::stundentyp& l = plan.slot(d, p, 2 * klasse - 1);
+                const model::stundentyp& r = plan.slot(d, p, 2 * klasse);
                 if (r.leer())
                     einfacher_slot(blatt, 150 * d, 75 * p, quer_haelfte_von(l, k, namen), unterlegen);
                 else

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "editor/options.h"
-#include "editor/plan_model.h"
+#include "model/options.h"
+#include "model/plan_model.h"
 #include "ui/printer.h"
 
 #include <functional>
@@ -26,12 +26,12 @@ struct quer_haelfte {
     std::string raum;
 };
 
-quer_haelfte quer_haelfte_von(const editor::stundentyp& lesson, const editor::klassentyp& klasse,
+quer_haelfte quer_haelfte_von(const model::stundentyp& lesson, const model::klassentyp& klasse,
                               const namensquellen& namen);
 
 // "Klassenplan quer": the week of class 1 to 20 in long names on one page
 // laid across, as one job.
-void drucke_klassenplan_quer(ui::Printer& drucker, const editor::plantyp& plan, const editor::optionen_t& optionen,
+void drucke_klassenplan_quer(ui::Printer& drucker, const model::plantyp& plan, const model::optionen_t& optionen,
                              int klasse, const namensquellen& namen);
 
 } // namespace printing

@@ -1,6 +1,6 @@
 #include "printing/class_plan_print.h"
 
-#include "editor/class_tally.h"
+#include "model/class_tally.h"
 #include "printing/print_conventions.h"
 #include "printing/week_plan_page.h"
 
@@ -10,14 +10,14 @@ namespace printing {
 
 namespace {
 
-using editor::stundentyp;
+using model::stundentyp;
 
-const stundentyp& links(const editor::plantyp& plan, int tag, int stunde, int klasse)
+const stundentyp& links(const model::plantyp& plan, int tag, int stunde, int klasse)
 {
     return plan.slot(tag, stunde, 2 * klasse - 1);
 }
 
-const stundentyp& rechts(const editor::plantyp& plan, int tag, int stunde, int klasse)
+const stundentyp& rechts(const model::plantyp& plan, int tag, int stunde, int klasse)
 {
     return plan.slot(tag, stunde, 2 * klasse);
 }
@@ -42,10 +42,10 @@ void geteilte_stunde(druckblatt& blatt, int d, int p, const stundentyp& l, const
     blatt.linie(x + 425, 500 + 25 * p, x + 425, 525 + 25 * p);
 }
 
-void stunden(druckblatt& blatt, const editor::plantyp& plan, int klasse)
+void stunden(druckblatt& blatt, const model::plantyp& plan, int klasse)
 {
-    for (int d = 1; d <= editor::tage; ++d)
-        for (int p = 1; p <= editor::stunden; ++p) {
+    for (int d = 1; d <= model::tage; ++d)
+        for (int p = 1; p <= model::stunden; ++p) {
             const stundentyp& l = links(plan, d, p, klasse);
             const stundentyp& r = rechts(plan, d, p, klasse);
             if (r.leer())
@@ -55,7 +55,7 @@ void stunden(druckblatt& blatt, const editor::plantyp& plan, int klasse)
         }
 }
 
-void ecke(druckblatt& blatt, const editor::klassentyp& k)
+void ecke(druckblatt& blatt, const model::klassentyp& k)
 {
     blatt.stift(1);
     blatt.linie(25, 50, 25, 75);
@@ -64,10 +64,10 @@ void ecke(druckblatt& blatt, const editor::klassentyp& k)
 }
 
 // The first 15 slots of a tally in a box from y to y + 50: texts above, counts below.
-void zaehlkasten(druckblatt& blatt, int y, const editor::strichliste& liste)
+void zaehlkasten(druckblatt& blatt, int y, const model::strichliste& liste)
 {
     for (int i = 1; i <= gedruckte_plaetze; ++i) {
-        const editor::strichplatz& platz = liste.platz(i);
+        const model::strichplatz& platz = liste.platz(i);
         if (platz.name.empty())
             continue;
         blatt.text(12, 50 * (i - 1) + 15, y + 1, platz.name.text());
@@ -83,7 +83,7 @@ void kastenlinien(druckblatt& blatt, int y)
         blatt.linie(0, y + 25 * zeile, 750, y + 25 * zeile);
 }
 
-void zaehlungen(druckblatt& blatt, const editor::klassen_strichlisten& z, std::uint16_t gesamt)
+void zaehlungen(druckblatt& blatt, const model::klassen_strichlisten& z, std::uint16_t gesamt)
 {
     blatt.stift(1);
     blatt.rahmen(0, 800, 750, 850);
@@ -96,7 +96,7 @@ void zaehlungen(druckblatt& blatt, const editor::klassen_strichlisten& z, std::u
     blatt.text(12, 15, 1004, "Gesamtstundenzahl: " + std::to_string(gesamt));
 }
 
-void kopf(druckblatt& blatt, const editor::klassentyp& k, const rtl::Clock& uhr)
+void kopf(druckblatt& blatt, const model::klassentyp& k, const rtl::Clock& uhr)
 {
     blatt.text(20, 500, 320, "Klasse: " + k.klasse.str());
     blatt.text(12, 500, 380, "Lehrer: " + k.klassenlehrer.str());
@@ -105,29 +105,29 @@ void kopf(druckblatt& blatt, const editor::klassentyp& k, const rtl::Clock& uhr)
 
 } // namespace
 
-std::uint16_t gesamtstunden(const editor::plantyp& plan, int klasse)
+std::uint16_t gesamtstunden(const model::plantyp& plan, int klasse)
 {
     std::uint16_t gesamt = 0;
-    if (klasse < 1 || klasse > editor::klassen_anzahl)
+    if (klasse < 1 || klasse > model::klassen_anzahl)
         return gesamt;
-    for (int d = 1; d <= editor::tage; ++d)
-        for (int p = 1; p <= editor::stunden; ++p)
+    for (int d = 1; d <= model::tage; ++d)
+        for (int p = 1; p <= model::stunden; ++p)
             if (!links(plan, d, p, klasse).lehrer.empty() || !rechts(plan, d, p, klasse).lehrer.empty())
                 ++gesamt;
     return gesamt;
 }
 
-void drucke_klassenplan(ui::Printer& drucker, const editor::plantyp& plan, const editor::optionen_t& optionen,
+void drucke_klassenplan(ui::Printer& drucker, const model::plantyp& plan, const model::optionen_t& optionen,
                         const rtl::Clock& uhr, int klasse)
 {
-    if (klasse < 1 || klasse > editor::klassen_anzahl)
+    if (klasse < 1 || klasse > model::klassen_anzahl)
         return;
-    const editor::klassentyp& k = plan.klasse(klasse);
+    const model::klassentyp& k = plan.klasse(klasse);
     drucke_blatt(drucker, ui::Orientation::portrait, [&](druckblatt& blatt) {
         zeichne_wochenplanseite(blatt, plan, optionen, k.klasse.text());
         stunden(blatt, plan, klasse);
         ecke(blatt, k);
-        zaehlungen(blatt, editor::zaehle_klasse(plan, klasse), gesamtstunden(plan, klasse));
+        zaehlungen(blatt, model::zaehle_klasse(plan, klasse), gesamtstunden(plan, klasse));
         kopf(blatt, k, uhr);
     });
 }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "editor/options.h"
-#include "editor/plan_model.h"
+#include "model/options.h"
+#include "model/plan_model.h"
 #include "rtl/date.h"
 #include "ui/printer.h"
 
@@ -14,10 +14,10 @@ inline constexpr int gedruckte_plaetze = 15; // tally slots the count boxes show
 // The periods of the class's week with a teacher in the left or the right
 // lesson, each period once: the total under the count boxes. 0 for a class
 // number outside 1 to 20.
-std::uint16_t gesamtstunden(const editor::plantyp& plan, int klasse);
+std::uint16_t gesamtstunden(const model::plantyp& plan, int klasse);
 
 // "Klassenplan": the week of class 1 to 20 on one upright page as one job.
-void drucke_klassenplan(ui::Printer& drucker, const editor::plantyp& plan, const editor::optionen_t& optionen,
+void drucke_klassenplan(ui::Printer& drucker, const model::plantyp& plan, const model::optionen_t& optionen,
                         const rtl::Clock& uhr, int klasse);
 
 } // namespace printing

@@ -1,15 +1,15 @@
 #include "printing/day_plan_print.h"
 
-#include "editor/day_grid.h"
+#include "model/cell_layout.h"
 #include "printing/print_conventions.h"
 
 namespace printing {
 
-using editor::bandhoehe;
-using editor::bildbreite;
-using editor::bildhoehe;
-using editor::zellbreite;
-using editor::zellhoehe;
+using model::bandhoehe;
+using model::bildbreite;
+using model::bildhoehe;
+using model::zellbreite;
+using model::zellhoehe;
 
 namespace {
 
@@ -40,25 +40,25 @@ void zeichne_gitter(druckblatt& b)
 
     // The bands leave the left 15 units of the period column to the number.
     b.stift(1);
-    for (int j = 1; j <= editor::stunden; ++j) {
+    for (int j = 1; j <= model::stunden; ++j) {
         b.linie(15, zellhoehe * j + bandhoehe, bildbreite, zellhoehe * j + bandhoehe);
         b.linie(15, zellhoehe * j + 2 * bandhoehe, bildbreite, zellhoehe * j + 2 * bandhoehe);
     }
-    for (int i = 1; i <= editor::sichtbare_klassen; ++i)
+    for (int i = 1; i <= model::sichtbare_klassen; ++i)
         b.linie(zellbreite * i + 25, 50, zellbreite * i + 25, zellhoehe);
 }
 
-void zeichne_koepfe(druckblatt& b, const editor::plantyp& plan, const editor::optionen_t& optionen)
+void zeichne_koepfe(druckblatt& b, const model::plantyp& plan, const model::optionen_t& optionen)
 {
-    for (int p = 1; p <= editor::stunden; ++p)
+    for (int p = 1; p <= model::stunden; ++p)
         b.text(gross, 2, zellhoehe * p + 26, stundennummer(optionen, p));
-    for (int k = 1; k <= editor::sichtbare_klassen; ++k) {
-        const editor::klassentyp& klasse = plan.klasse(k);
+    for (int k = 1; k <= model::sichtbare_klassen; ++k) {
+        const model::klassentyp& klasse = plan.klasse(k);
         b.text(gross, zellbreite * k + 15, 15, klasse.klasse.text());
         b.text(klein, zellbreite * k + 4, 53, klasse.klassenlehrer.text());
         b.text(klein, zellbreite * k + 29, 53, klasse.klassenraum.text());
     }
-    for (int p = 1; p <= editor::stunden; ++p) {
+    for (int p = 1; p <= model::stunden; ++p) {
         b.text(klein, 15, zellhoehe * p + 2, plan.zeit(p).beginn.text());
         b.text(klein, 15, zellhoehe * p + 52, plan.zeit(p).ende.text());
     }
@@ -66,7 +66,7 @@ void zeichne_koepfe(druckblatt& b, const editor::plantyp& plan, const editor::op
 
 // The underlays of one lesson in its part of the cell at (x, y), each test
 // on its own: room "TU", room "SW", subject "FÖ", room "FÖ".
-void unterlege(druckblatt& b, const editor::optionen_t& optionen, const editor::stundentyp& s, const zellteil& teil,
+void unterlege(druckblatt& b, const model::optionen_t& optionen, const model::stundentyp& s, const zellteil& teil,
                int x, int y)
 {
     const std::string_view raum = s.raum.text();
@@ -80,24 +80,24 @@ void unterlege(druckblatt& b, const editor::optionen_t& optionen, const editor::
         b.unterlage(ui::colors::lime, x + teil.patch_von, y + 62, x + teil.bis, y + 74);
 }
 
-void schreibe_stunde(druckblatt& b, const editor::stundentyp& s, int spalte, int stunde, bool geteilt)
+void schreibe_stunde(druckblatt& b, const model::stundentyp& s, int spalte, int stunde, bool geteilt)
 {
-    for (const editor::band band : {editor::band::lehrer, editor::band::fach, editor::band::raum}) {
-        const editor::textplatz platz = editor::textplatz_von(spalte, stunde, band, geteilt);
-        b.text(platz.groesse, platz.x, platz.y, editor::bandtext(s, band));
+    for (const model::band band : {model::band::lehrer, model::band::fach, model::band::raum}) {
+        const model::textplatz platz = model::textplatz_von(spalte, stunde, band, geteilt);
+        b.text(platz.groesse, platz.x, platz.y, model::bandtext(s, band));
     }
 }
 
-void zeichne_zelle(druckblatt& b, const editor::plantyp& plan, const editor::optionen_t& optionen, int tag, int stunde,
+void zeichne_zelle(druckblatt& b, const model::plantyp& plan, const model::optionen_t& optionen, int tag, int stunde,
                    int k)
 {
     const int x = zellbreite * k;
     const int y = zellhoehe * stunde;
     const int links = 2 * k - 1;
     const int rechts = 2 * k;
-    const editor::stundentyp& linke = plan.slot(tag, stunde, links);
-    const editor::stundentyp& rechte = plan.slot(tag, stunde, rechts);
-    if (!editor::ist_geteilt(plan, tag, stunde, k)) {
+    const model::stundentyp& linke = plan.slot(tag, stunde, links);
+    const model::stundentyp& rechte = plan.slot(tag, stunde, rechts);
+    if (!model::ist_geteilt(plan, tag, stunde, k)) {
         unterlege(b, optionen, linke, ganze_zelle, x, y);
         schreibe_stunde(b, linke, links, stunde, false);
         return;
@@ -111,18 +111,18 @@ void zeichne_zelle(druckblatt& b, const editor::plantyp& plan, const editor::opt
 
 } // namespace
 
-void drucke_plan(ui::Printer& drucker, const editor::plantyp& plan, const editor::optionen_t& optionen,
+void drucke_plan(ui::Printer& drucker, const model::plantyp& plan, const model::optionen_t& optionen,
                  const rtl::Clock& uhr, int tag)
 {
-    if (tag < 1 || tag > editor::tage)
+    if (tag < 1 || tag > model::tage)
         return;
     drucke_blatt(drucker, ui::Orientation::landscape, [&](druckblatt& b) {
         zeichne_gitter(b);
         zeichne_koepfe(b, plan, optionen);
-        for (int p = 1; p <= editor::stunden; ++p)
-            for (int k = 1; k <= editor::sichtbare_klassen; ++k)
+        for (int p = 1; p <= model::stunden; ++p)
+            for (int k = 1; k <= model::sichtbare_klassen; ++k)
                 zeichne_zelle(b, plan, optionen, tag, p, k);
-        b.text(gross, 5, 15, editor::tage_kurz[tag]);
+        b.text(gross, 5, 15, model::tage_kurz[tag]);
         b.text(gross, 5, 780, stand_zeile(uhr));
     });
 }

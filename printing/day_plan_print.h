@@ -1,7 +1,7 @@
 #pragma once
 
-#include "editor/options.h"
-#include "editor/plan_model.h"
+#include "model/options.h"
+#include "model/plan_model.h"
 #include "rtl/date.h"
 #include "ui/printer.h"
 
@@ -12,7 +12,7 @@ namespace printing {
 // rows of 75 logical units), with class and period headers, the underlays of
 // sports hall, swimming and remedial lessons, and the date line. One job; a
 // day outside 1 to 6 prints nothing.
-void drucke_plan(ui::Printer& drucker, const editor::plantyp& plan, const editor::optionen_t& optionen,
+void drucke_plan(ui::Printer& drucker, const model::plantyp& plan, const model::optionen_t& optionen,
                  const rtl::Clock& uhr, int tag);
 
 } // namespace printing

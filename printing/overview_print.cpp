@@ -36,19 +36,19 @@ void zeichne_linien(druckblatt& b, const block& bl)
     b.stift(1);
 }
 
-void zeichne_koepfe(druckblatt& b, const block& bl, const editor::plantyp& plan, const editor::optionen_t& optionen)
+void zeichne_koepfe(druckblatt& b, const block& bl, const model::plantyp& plan, const model::optionen_t& optionen)
 {
     for (int j = 1; j <= bl.art.zeilen; ++j) {
         const std::string nummer = bl.art.nummern_nach_option ? stundennummer(optionen, j) : std::to_string(j);
         b.text(bl.art.nummerngroesse, 5, bl.zeile(j) + bl.art.versatz, nummer);
     }
-    for (int k = 1; k <= editor::sichtbare_klassen; ++k)
+    for (int k = 1; k <= model::sichtbare_klassen; ++k)
         b.text(gross, spaltenbreite * k + 10, bl.oben + bl.art.versatz, plan.klasse(k).klasse.text());
 }
 
 // Only the left lesson is tested; sports hall and swimming colour the whole
 // cell and exclude the remedial underlays.
-void unterlege(druckblatt& b, const editor::optionen_t& optionen, const editor::stundentyp& linke, int x, int y,
+void unterlege(druckblatt& b, const model::optionen_t& optionen, const model::stundentyp& linke, int x, int y,
                const uebersicht_art& art)
 {
     const int unten = y + art.zeilenhoehe - 1;
@@ -67,14 +67,14 @@ void unterlege(druckblatt& b, const editor::optionen_t& optionen, const editor::
         b.unterlage(ui::colors::lime, x + 21, y + art.patch_oben, x + 39, unten);
 }
 
-void zeichne_zelle(druckblatt& b, const block& bl, const editor::plantyp& plan, const editor::optionen_t& optionen,
+void zeichne_zelle(druckblatt& b, const block& bl, const model::plantyp& plan, const model::optionen_t& optionen,
                    int j, int k)
 {
     const int x = spaltenbreite * k;
     const int y = bl.zeile(j);
     const int stunde = j + bl.art.erste_stunde - 1;
-    const editor::stundentyp& linke = plan.slot(bl.tag, stunde, 2 * k - 1);
-    const editor::stundentyp& rechte = plan.slot(bl.tag, stunde, 2 * k);
+    const model::stundentyp& linke = plan.slot(bl.tag, stunde, 2 * k - 1);
+    const model::stundentyp& rechte = plan.slot(bl.tag, stunde, 2 * k);
     unterlege(b, optionen, linke, x, y, bl.art);
     const int text_y = y + bl.art.versatz;
     if (rechte.lehrer.empty()) {
@@ -86,22 +86,22 @@ void zeichne_zelle(druckblatt& b, const block& bl, const editor::plantyp& plan, 
     b.linie(x + 20, y, x + 20, y + bl.art.zeilenhoehe);
 }
 
-void zeichne_block(druckblatt& b, const block& bl, const editor::plantyp& plan, const editor::optionen_t& optionen)
+void zeichne_block(druckblatt& b, const block& bl, const model::plantyp& plan, const model::optionen_t& optionen)
 {
     zeichne_linien(b, bl);
     zeichne_koepfe(b, bl, plan, optionen);
     for (int j = 1; j <= bl.art.zeilen; ++j)
-        for (int k = 1; k <= editor::sichtbare_klassen; ++k)
+        for (int k = 1; k <= model::sichtbare_klassen; ++k)
             zeichne_zelle(b, bl, plan, optionen, j, k);
-    b.text(gross, 5, bl.oben + bl.art.versatz, editor::tage_kurz[bl.tag]);
+    b.text(gross, 5, bl.oben + bl.art.versatz, model::tage_kurz[bl.tag]);
 }
 
 } // namespace
 
-void drucke_uebersicht(ui::Printer& drucker, const editor::plantyp& plan, const editor::optionen_t& optionen,
+void drucke_uebersicht(ui::Printer& drucker, const model::plantyp& plan, const model::optionen_t& optionen,
                        const rtl::Clock& uhr, const uebersicht_art& art)
 {
-    if (art.zeilen < 1 || art.erste_stunde < 1 || art.erste_stunde + art.zeilen - 1 > editor::stunden)
+    if (art.zeilen < 1 || art.erste_stunde < 1 || art.erste_stunde + art.zeilen - 1 > model::stunden)
         return;
     drucke_blatt(drucker, ui::Orientation::portrait, [&](druckblatt& b) {
         for (int tag = 1; tag <= schultage; ++tag)
@@ -110,19 +110,19 @@ void drucke_uebersicht(ui::Printer& drucker, const editor::plantyp& plan, const 
     });
 }
 
-void drucke_kurzplan(ui::Printer& drucker, const editor::plantyp& plan, const editor::optionen_t& optionen,
+void drucke_kurzplan(ui::Printer& drucker, const model::plantyp& plan, const model::optionen_t& optionen,
                      const rtl::Clock& uhr)
 {
     drucke_uebersicht(drucker, plan, optionen, uhr, stunden_1_bis_6);
 }
 
-void drucke_kurzplan2(ui::Printer& drucker, const editor::plantyp& plan, const editor::optionen_t& optionen,
+void drucke_kurzplan2(ui::Printer& drucker, const model::plantyp& plan, const model::optionen_t& optionen,
                       const rtl::Clock& uhr)
 {
     drucke_uebersicht(drucker, plan, optionen, uhr, alle_stunden);
 }
 
-void drucke_kurzplan3(ui::Printer& drucker, const editor::plantyp& plan, const editor::optionen_t& optionen,
+void drucke_kurzplan3(ui::Printer& drucker, const model::plantyp& plan, const model::optionen_t& optionen,
                       const rtl::Clock& uhr)
 {
     drucke_uebersicht(drucker, plan, optionen, uhr, stunden_2_bis_7);

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "editor/options.h"
-#include "editor/plan_model.h"
+#include "model/options.h"
+#include "model/plan_model.h"
 #include "rtl/date.h"
 #include "ui/printer.h"
 
@@ -30,14 +30,14 @@ inline constexpr uebersicht_art stunden_1_bis_6{6, 25, 1, false, 12, 5, 15};
 inline constexpr uebersicht_art stunden_2_bis_7{6, 25, 2, false, 12, 5, 15};
 
 // One page as one job.
-void drucke_uebersicht(ui::Printer& drucker, const editor::plantyp& plan, const editor::optionen_t& optionen,
+void drucke_uebersicht(ui::Printer& drucker, const model::plantyp& plan, const model::optionen_t& optionen,
                        const rtl::Clock& uhr, const uebersicht_art& art);
 
-void drucke_kurzplan(ui::Printer& drucker, const editor::plantyp& plan, const editor::optionen_t& optionen,
+void drucke_kurzplan(ui::Printer& drucker, const model::plantyp& plan, const model::optionen_t& optionen,
                      const rtl::Clock& uhr);  // stunden_1_bis_6
-void drucke_kurzplan2(ui::Printer& drucker, const editor::plantyp& plan, const editor::optionen_t& optionen,
+void drucke_kurzplan2(ui::Printer& drucker, const model::plantyp& plan, const model::optionen_t& optionen,
                       const rtl::Clock& uhr); // alle_stunden
-void drucke_kurzplan3(ui::Printer& drucker, const editor::plantyp& plan, const editor::optionen_t& optionen,
+void drucke_kurzplan3(ui::Printer& drucker, const model::plantyp& plan, const model::optionen_t& optionen,
                       const rtl::Clock& uhr); // stunden_2_bis_7
 
 } // namespace printing

@@ -6,8 +6,8 @@
 
 namespace printing {
 
-using editor::plantyp;
-using editor::stundentyp;
+using model::plantyp;
+using model::stundentyp;
 
 namespace {
 
@@ -30,15 +30,15 @@ std::vector<std::string> sortierte_codes(const plantyp& plan, rtl::ShortString<4
 std::vector<std::string> tage_auswahl()
 {
     std::vector<std::string> tage;
-    for (int tag = 1; tag <= editor::tage; ++tag)
-        tage.emplace_back(editor::tage_kurz[tag]);
+    for (int tag = 1; tag <= model::tage; ++tag)
+        tage.emplace_back(model::tage_kurz[tag]);
     return tage;
 }
 
 std::vector<klassen_eintrag> klassen_auswahl(const plantyp& plan)
 {
     std::vector<klassen_eintrag> eintraege;
-    for (int k = 1; k <= editor::klassen_anzahl; ++k)
+    for (int k = 1; k <= model::klassen_anzahl; ++k)
         if (!plan.klasse(k).klasse.empty())
             eintraege.push_back({plan.klasse(k).klasse.str(), k});
     return eintraege;

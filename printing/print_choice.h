@@ -1,6 +1,6 @@
 #pragma once
 
-#include "editor/plan_model.h"
+#include "model/plan_model.h"
 
 #include <string>
 #include <string_view>
@@ -22,7 +22,7 @@ struct klassen_eintrag {
     int klasse; // 1 to 20
     friend bool operator==(const klassen_eintrag&, const klassen_eintrag&) = default;
 };
-std::vector<klassen_eintrag> klassen_auswahl(const editor::plantyp& plan);
+std::vector<klassen_eintrag> klassen_auswahl(const model::plantyp& plan);
 std::vector<std::string> namen(const std::vector<klassen_eintrag>& eintraege);
 
 // The order of the sorted choice lists: alphabetical without regard to case
@@ -33,9 +33,9 @@ bool steht_vor(std::string_view a, std::string_view b);
 // "Lehrerplan", "Vertretungsplan": every teacher code of all 6 x 9 x 40 slots
 // (class 20 and every second lesson included) in that order, each exact text
 // once. "AB" and "ab" are two entries.
-std::vector<std::string> lehrer_auswahl(const editor::plantyp& plan);
+std::vector<std::string> lehrer_auswahl(const model::plantyp& plan);
 
 // "Raumplan": every room code, likewise.
-std::vector<std::string> raum_auswahl(const editor::plantyp& plan);
+std::vector<std::string> raum_auswahl(const model::plantyp& plan);
 
 } // namespace printing

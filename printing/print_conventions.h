@@ -1,7 +1,7 @@
 #pragma once
 
-#include "editor/options.h"
-#include "editor/print_page.h"
+#include "model/options.h"
+#include "model/print_page.h"
 #include "rtl/date.h"
 #include "ui/printer.h"
 
@@ -29,22 +29,22 @@ bool feld_ist(std::string_view feld, std::string_view kennung);
 // The three underlay tests, each only while its option item is ticked:
 // room "TU" with Sporthalle1 (yellow), room "SW" with Schwimmen1 (aqua),
 // subject or room "FÖ" with Foerder1 (lime).
-bool turnhalle_unterlegen(const editor::optionen_t& optionen, std::string_view raum);
-bool schwimmhalle_unterlegen(const editor::optionen_t& optionen, std::string_view raum);
-bool foerderung_unterlegen(const editor::optionen_t& optionen, std::string_view fach_oder_raum);
+bool turnhalle_unterlegen(const model::optionen_t& optionen, std::string_view raum);
+bool schwimmhalle_unterlegen(const model::optionen_t& optionen, std::string_view raum);
+bool foerderung_unterlegen(const model::optionen_t& optionen, std::string_view fach_oder_raum);
 
 // "Stand: " and today's date in the short date format ("Stand: 14.12.2026").
 std::string stand_zeile(const rtl::Clock& uhr);
 
 // The number printed for period p: p, or p - 1 while Stunden081 is ticked.
-std::string stundennummer(const editor::optionen_t& optionen, int stunde);
+std::string stundennummer(const model::optionen_t& optionen, int stunde);
 
 // The base font of every print (the main window's hidden label: Arial,
 // black, regular) at a size in points on the paper.
 ui::Font grundschrift(int punkte);
 
 // The page of the running job in logical units, shared with every other print.
-using editor::druckblatt;
+using model::druckblatt;
 
 // One print job of one page: sets the orientation (the printer error comes
 // from here when there is no printer), begins the job, starts with the base

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "editor/options.h"
-#include "editor/plan_model.h"
+#include "model/options.h"
+#include "model/plan_model.h"
 #include "rtl/date.h"
 #include "ui/printer.h"
 
@@ -18,10 +18,10 @@ struct raumstunde {
     std::string klasse;
 };
 
-raumstunde raum_in_stunde(const editor::plantyp& plan, std::string_view raum, int tag, int stunde);
+raumstunde raum_in_stunde(const model::plantyp& plan, std::string_view raum, int tag, int stunde);
 
 // "Raumplan": the week of one room on one upright page as one job.
-void drucke_raumplan(ui::Printer& drucker, const editor::plantyp& plan, const editor::optionen_t& optionen,
+void drucke_raumplan(ui::Printer& drucker, const model::plantyp& plan, const model::optionen_t& optionen,
                      const rtl::Clock& uhr, std::string_view raum);
 
 } // namespace printing

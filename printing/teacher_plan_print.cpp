@@ -9,23 +9,23 @@ namespace printing {
 
 namespace {
 
-bool des_lehrers(const editor::stundentyp& s, std::string_view lehrer) { return s.lehrer.text() == lehrer; }
+bool des_lehrers(const model::stundentyp& s, std::string_view lehrer) { return s.lehrer.text() == lehrer; }
 
 // Periods in which at least one column holds a lesson of the teacher.
-int gesamtstunden(const editor::plantyp& plan, std::string_view lehrer)
+int gesamtstunden(const model::plantyp& plan, std::string_view lehrer)
 {
     int gesamt = 0;
-    for (int d = 1; d <= editor::tage; ++d)
-        for (int p = 1; p <= editor::stunden; ++p)
+    for (int d = 1; d <= model::tage; ++d)
+        for (int p = 1; p <= model::stunden; ++p)
             if (lehrer_in_stunde(plan, lehrer, d, p).unterricht)
                 ++gesamt;
     return gesamt;
 }
 
-void stunden(druckblatt& blatt, const editor::plantyp& plan, std::string_view lehrer)
+void stunden(druckblatt& blatt, const model::plantyp& plan, std::string_view lehrer)
 {
-    for (int d = 1; d <= editor::tage; ++d)
-        for (int p = 1; p <= editor::stunden; ++p) {
+    for (int d = 1; d <= model::tage; ++d)
+        for (int p = 1; p <= model::stunden; ++p) {
             const lehrerstunde s = lehrer_in_stunde(plan, lehrer, d, p);
             schreibe_wochenzelle(blatt, d, p, wochenzelle{s.klasse, s.fach, s.fach, s.raum});
         }
@@ -33,7 +33,7 @@ void stunden(druckblatt& blatt, const editor::plantyp& plan, std::string_view le
 
 // Three rows (class, subject, count); the columns run on past the box's 15
 // and the page's edge instead of wrapping.
-void zaehlkasten(druckblatt& blatt, const editor::plantyp& plan, std::string_view lehrer)
+void zaehlkasten(druckblatt& blatt, const model::plantyp& plan, std::string_view lehrer)
 {
     blatt.stift(1);
     blatt.rahmen(0, 800, 750, 875);
@@ -51,7 +51,7 @@ void zaehlkasten(druckblatt& blatt, const editor::plantyp& plan, std::string_vie
         blatt.linie(0, 800 + 25 * zeile, 750, 800 + 25 * zeile);
 }
 
-void summe_und_kopf(druckblatt& blatt, const editor::plantyp& plan, const rtl::Clock& uhr, std::string_view lehrer)
+void summe_und_kopf(druckblatt& blatt, const model::plantyp& plan, const rtl::Clock& uhr, std::string_view lehrer)
 {
     blatt.rahmen(0, 925, 750, 950);
     blatt.text(12, 15, 929, "Gesamtstundenzahl: " + std::to_string(gesamtstunden(plan, lehrer)));
@@ -61,14 +61,14 @@ void summe_und_kopf(druckblatt& blatt, const editor::plantyp& plan, const rtl::C
 
 } // namespace
 
-lehrerstunde lehrer_in_stunde(const editor::plantyp& plan, std::string_view lehrer, int tag, int stunde)
+lehrerstunde lehrer_in_stunde(const model::plantyp& plan, std::string_view lehrer, int tag, int stunde)
 {
     lehrerstunde s;
-    for (int c = 1; c <= editor::spalten; ++c) {
-        const editor::stundentyp& lesson = plan.slot(tag, stunde, c);
+    for (int c = 1; c <= model::spalten; ++c) {
+        const model::stundentyp& lesson = plan.slot(tag, stunde, c);
         if (!des_lehrers(lesson, lehrer))
             continue;
-        const int k = editor::klasse_der_spalte(c);
+        const int k = model::klasse_der_spalte(c);
         const std::string_view name = plan.klasse(k).klasse.text();
         if (s.klasse.empty() || s.klasse == name)
             s.klassen_nr = k;
@@ -80,15 +80,15 @@ lehrerstunde lehrer_in_stunde(const editor::plantyp& plan, std::string_view lehr
     return s;
 }
 
-std::vector<fachzaehlung> zaehle_faecher_des_lehrers(const editor::plantyp& plan, std::string_view lehrer)
+std::vector<fachzaehlung> zaehle_faecher_des_lehrers(const model::plantyp& plan, std::string_view lehrer)
 {
     std::vector<fachzaehlung> spalten;
-    for (int k = 1; k <= editor::klassen_anzahl; ++k) {
+    for (int k = 1; k <= model::klassen_anzahl; ++k) {
         // Both columns of a class can hold the teacher in every period, so the
         // list grows as needed instead of holding a fixed number.
         std::vector<std::string> faecher;
-        for (int d = 1; d <= editor::tage; ++d)
-            for (int p = 1; p <= editor::stunden; ++p)
+        for (int d = 1; d <= model::tage; ++d)
+            for (int p = 1; p <= model::stunden; ++p)
                 for (int c : {2 * k - 1, 2 * k})
                     if (des_lehrers(plan.slot(d, p, c), lehrer))
                         faecher.push_back(plan.slot(d, p, c).fach.str());
@@ -102,7 +102,7 @@ std::vector<fachzaehlung> zaehle_faecher_des_lehrers(const editor::plantyp& plan
     return spalten;
 }
 
-void drucke_lehrerplan(ui::Printer& drucker, const editor::plantyp& plan, const editor::optionen_t& optionen,
+void drucke_lehrerplan(ui::Printer& drucker, const model::plantyp& plan, const model::optionen_t& optionen,
                        const rtl::Clock& uhr, std::string_view lehrer)
 {
     drucke_blatt(drucker, ui::Orientation::portrait, [&](druckblatt& blatt) {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "editor/options.h"
-#include "editor/plan_model.h"
+#include "model/options.h"
+#include "model/plan_model.h"
 #include "rtl/date.h"
 #include "ui/printer.h"
 
@@ -23,7 +23,7 @@ struct lehrerstunde {
     bool unterricht = false; // at least one lesson of the teacher
 };
 
-lehrerstunde lehrer_in_stunde(const editor::plantyp& plan, std::string_view lehrer, int tag, int stunde);
+lehrerstunde lehrer_in_stunde(const model::plantyp& plan, std::string_view lehrer, int tag, int stunde);
 
 // One column of the count box: a class, one of its subjects and how many
 // lessons of it the teacher gives there in the week.
@@ -36,10 +36,10 @@ struct fachzaehlung {
 
 // The count box columns in class order, subjects ascending by their bytes
 // within a class (an empty subject first). Every lesson counts.
-std::vector<fachzaehlung> zaehle_faecher_des_lehrers(const editor::plantyp& plan, std::string_view lehrer);
+std::vector<fachzaehlung> zaehle_faecher_des_lehrers(const model::plantyp& plan, std::string_view lehrer);
 
 // "Lehrerplan": the week of one teacher on one upright page as one job.
-void drucke_lehrerplan(ui::Printer& drucker, const editor::plantyp& plan, const editor::optionen_t& optionen,
+void drucke_lehrerplan(ui::Printer& drucker, const model::plantyp& plan, const model::optionen_t& optionen,
                        const rtl::Clock& uhr, std::string_view lehrer);
 
 } // namespace printing

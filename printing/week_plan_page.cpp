@@ -33,27 +33,27 @@ void dicke_linien(druckblatt& blatt)
 void bandlinien(druckblatt& blatt)
 {
     blatt.stift(1);
-    for (int p = 1; p <= editor::stunden; ++p) {
+    for (int p = 1; p <= model::stunden; ++p) {
         blatt.linie(15, 75 * p + 25, 350, 75 * p + 25);
         blatt.linie(15, 75 * p + 50, 350, 75 * p + 50);
     }
 }
 
-void beschriftung(druckblatt& blatt, const editor::plantyp& plan, const editor::optionen_t& optionen,
+void beschriftung(druckblatt& blatt, const model::plantyp& plan, const model::optionen_t& optionen,
                   std::string_view ecktext)
 {
-    for (int p = 1; p <= editor::stunden; ++p) {
+    for (int p = 1; p <= model::stunden; ++p) {
         const std::string nummer = stundennummer(optionen, p);
         blatt.text(12, 2, 75 * p + 26, nummer);
         blatt.text(12, 415, 25 * p + 1, nummer);
         blatt.text(12, 415, 25 * p + 501, nummer);
     }
-    for (int d = 1; d <= editor::tage; ++d) {
-        blatt.text(12, 50 * d + 15, 15, editor::tage_kurz[d]);
-        blatt.text(12, 50 * d + 415, 5, editor::tage_kurz[d]);
-        blatt.text(12, 50 * d + 415, 505, editor::tage_kurz[d]);
+    for (int d = 1; d <= model::tage; ++d) {
+        blatt.text(12, 50 * d + 15, 15, model::tage_kurz[d]);
+        blatt.text(12, 50 * d + 415, 5, model::tage_kurz[d]);
+        blatt.text(12, 50 * d + 415, 505, model::tage_kurz[d]);
     }
-    for (int p = 1; p <= editor::stunden; ++p) {
+    for (int p = 1; p <= model::stunden; ++p) {
         blatt.text(8, 15, 75 * p + 2, plan.zeit(p).beginn.text());
         blatt.text(8, 15, 75 * p + 52, plan.zeit(p).ende.text());
     }
@@ -64,7 +64,7 @@ void beschriftung(druckblatt& blatt, const editor::plantyp& plan, const editor::
 
 } // namespace
 
-void zeichne_wochenplanseite(druckblatt& blatt, const editor::plantyp& plan, const editor::optionen_t& optionen,
+void zeichne_wochenplanseite(druckblatt& blatt, const model::plantyp& plan, const model::optionen_t& optionen,
                              std::string_view ecktext)
 {
     rahmen_der_gitter(blatt);

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "editor/options.h"
-#include "editor/plan_model.h"
+#include "model/options.h"
+#include "model/plan_model.h"
 #include "printing/print_conventions.h"
 
 #include <string>
@@ -14,7 +14,7 @@ namespace printing {
 // abbreviations, and the two mini grids (400,0)-(750,250) and
 // (400,500)-(750,750). The corner text stands in the top-left cell of all
 // three. Leaves the pen at width 1 and the font at size 12.
-void zeichne_wochenplanseite(druckblatt& blatt, const editor::plantyp& plan, const editor::optionen_t& optionen,
+void zeichne_wochenplanseite(druckblatt& blatt, const model::plantyp& plan, const model::optionen_t& optionen,
                              std::string_view ecktext);
 
 // What one period (d, p) shows on the week page: the top band text, repeated

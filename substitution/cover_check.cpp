@@ -4,18 +4,18 @@ namespace substitution {
 
 namespace {
 
-bool gesperrt(const editor::lehrertabelle_t& lehrertabelle, std::string_view kuerzel, int tag, int stunde)
+bool gesperrt(const model::lehrertabelle_t& lehrertabelle, std::string_view kuerzel, int tag, int stunde)
 {
-    for (int i = 1; i <= editor::lehrer_anzahl; ++i)
+    for (int i = 1; i <= model::lehrer_anzahl; ++i)
         if (lehrertabelle[i].kuerzel.text() == kuerzel)
             return lehrertabelle[i].ist_gesperrt(tag, stunde);
     return false;
 }
 
-bool hat_feste_stunde(const editor::plantyp& plan, std::string_view lehrer, int tag, int stunde)
+bool hat_feste_stunde(const model::plantyp& plan, std::string_view lehrer, int tag, int stunde)
 {
-    for (int spalte = 1; spalte <= editor::spalten; ++spalte) {
-        const editor::stundentyp& slot = plan.slot(tag, stunde, spalte);
+    for (int spalte = 1; spalte <= model::spalten; ++spalte) {
+        const model::stundentyp& slot = plan.slot(tag, stunde, spalte);
         if (slot.lehrer.text() == lehrer && !slot.ist_verzichtbar())
             return true;
     }
@@ -24,7 +24,7 @@ bool hat_feste_stunde(const editor::plantyp& plan, std::string_view lehrer, int 
 
 } // namespace
 
-bool vertreter_frei(const editor::plantyp& plan, const editor::lehrertabelle_t& lehrertabelle,
+bool vertreter_frei(const model::plantyp& plan, const model::lehrertabelle_t& lehrertabelle,
                     std::string_view vertreter, int tag, int stunde)
 {
     return !gesperrt(lehrertabelle, vertreter, tag, stunde) && !hat_feste_stunde(plan, vertreter, tag, stunde);

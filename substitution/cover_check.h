@@ -1,6 +1,6 @@
 #pragma once
 
-#include "editor/plan_model.h"
+#include "model/plan_model.h"
 
 #include <string_view>
 
@@ -10,7 +10,7 @@ namespace substitution {
 // when the first teacher-table entry of his code blocks that period, or when
 // he gives a lesson there that is not dispensable. Texts that match no
 // teacher ("##", "XX") are free.
-bool vertreter_frei(const editor::plantyp& plan, const editor::lehrertabelle_t& lehrertabelle,
+bool vertreter_frei(const model::plantyp& plan, const model::lehrertabelle_t& lehrertabelle,
                     std::string_view vertreter, int tag, int stunde);
 
 } // namespace substitution

@@ -4,29 +4,29 @@ namespace substitution {
 
 namespace {
 
-bool unterrichtet_in(const editor::plantyp& plan, std::string_view lehrer, int tag, int stunde)
+bool unterrichtet_in(const model::plantyp& plan, std::string_view lehrer, int tag, int stunde)
 {
-    for (int spalte = 1; spalte <= editor::spalten; ++spalte)
+    for (int spalte = 1; spalte <= model::spalten; ++spalte)
         if (plan.slot(tag, stunde, spalte).lehrer.text() == lehrer)
             return true;
     return false;
 }
 
 // The first class of the table with this name; 0 when none has it.
-int klassennummer(const editor::plantyp& plan, std::string_view klasse)
+int klassennummer(const model::plantyp& plan, std::string_view klasse)
 {
-    for (int k = 1; k <= editor::klassen_anzahl; ++k)
+    for (int k = 1; k <= model::klassen_anzahl; ++k)
         if (plan.klasse(k).klasse.text() == klasse)
             return k;
     return 0;
 }
 
-bool unterrichtet_klasse(const editor::plantyp& plan, std::string_view lehrer, int klasse)
+bool unterrichtet_klasse(const model::plantyp& plan, std::string_view lehrer, int klasse)
 {
     if (klasse == 0)
         return false;
-    for (int tag = 1; tag <= editor::tage; ++tag)
-        for (int stunde = 1; stunde <= editor::stunden; ++stunde)
+    for (int tag = 1; tag <= model::tage; ++tag)
+        for (int stunde = 1; stunde <= model::stunden; ++stunde)
             if (plan.slot(tag, stunde, 2 * klasse - 1).lehrer.text() == lehrer
                 || plan.slot(tag, stunde, 2 * klasse).lehrer.text() == lehrer)
                 return true;
@@ -35,7 +35,7 @@ bool unterrichtet_klasse(const editor::plantyp& plan, std::string_view lehrer, i
 
 } // namespace
 
-vorschlagslisten vorschlaege(const editor::plantyp& plan, const editor::lehrertabelle_t& lehrertabelle,
+vorschlagslisten vorschlaege(const model::plantyp& plan, const model::lehrertabelle_t& lehrertabelle,
                              std::string_view fehlender_lehrer, int tag, int stunde, std::string_view klasse)
 {
     vorschlagslisten listen;
@@ -43,8 +43,8 @@ vorschlagslisten vorschlaege(const editor::plantyp& plan, const editor::lehrerta
         return listen;
     const int kk = klassennummer(plan, klasse);
 
-    for (int i = 1; i <= editor::lehrer_anzahl; ++i) {
-        const editor::lehrereintrag& eintrag = lehrertabelle[i];
+    for (int i = 1; i <= model::lehrer_anzahl; ++i) {
+        const model::lehrereintrag& eintrag = lehrertabelle[i];
         const std::string_view code = eintrag.kuerzel.text();
         if (code.empty())
             continue;
@@ -52,8 +52,8 @@ vorschlagslisten vorschlaege(const editor::plantyp& plan, const editor::lehrerta
         // Each entry is judged by its own blocked periods.
         bool frei = !eintrag.ist_gesperrt(tag, stunde);
         bool verzichtbar = false;
-        for (int spalte = 1; spalte <= editor::spalten; ++spalte) {
-            const editor::stundentyp& slot = plan.slot(tag, stunde, spalte);
+        for (int spalte = 1; spalte <= model::spalten; ++spalte) {
+            const model::stundentyp& slot = plan.slot(tag, stunde, spalte);
             if (slot.lehrer.text() != code)
                 continue;
             if (slot.ist_verzichtbar())
@@ -67,7 +67,7 @@ vorschlagslisten vorschlaege(const editor::plantyp& plan, const editor::lehrerta
             if (verzichtbar)
                 text += '*';
             const bool davor = stunde > 1 && unterrichtet_in(plan, code, tag, stunde - 1);
-            const bool danach = stunde < editor::stunden && unterrichtet_in(plan, code, tag, stunde + 1);
+            const bool danach = stunde < model::stunden && unterrichtet_in(plan, code, tag, stunde + 1);
             if (davor || danach) {
                 if (unterrichtet_klasse(plan, code, kk))
                     listen.optimal.push_back(text);

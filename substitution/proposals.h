@@ -1,6 +1,6 @@
 #pragma once
 
-#include "editor/plan_model.h"
+#include "model/plan_model.h"
 
 #include <string>
 #include <string_view>
@@ -22,7 +22,7 @@ struct vorschlagslisten {
 
 // Sorts the teachers of the table for the lesson of class text klasse in
 // period (tag, stunde); with no absent teacher all lists stay empty.
-vorschlagslisten vorschlaege(const editor::plantyp& plan, const editor::lehrertabelle_t& lehrertabelle,
+vorschlagslisten vorschlaege(const model::plantyp& plan, const model::lehrertabelle_t& lehrertabelle,
                              std::string_view fehlender_lehrer, int tag, int stunde, std::string_view klasse);
 
 } // namespace substitution

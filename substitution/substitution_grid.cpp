@@ -9,7 +9,7 @@ namespace substitution {
 namespace {
 
 constexpr int schriftgroesse = 9;
-constexpr int gitter_rechts = (editor::tage + 1) * feld_breite; // the last vertical line, x = 280
+constexpr int gitter_rechts = (model::tage + 1) * feld_breite; // the last vertical line, x = 280
 
 void zeichne_gitter(ui::Canvas& canvas)
 {
@@ -29,12 +29,12 @@ void schreibe(ui::Canvas& canvas, int x, int y, std::string_view text)
         canvas.text(x, y, text);
 }
 
-void beschrifte_kopf(ui::Canvas& canvas, const editor::optionen_t& optionen)
+void beschrifte_kopf(ui::Canvas& canvas, const model::optionen_t& optionen)
 {
-    for (int stunde = 1; stunde <= editor::stunden; ++stunde)
+    for (int stunde = 1; stunde <= model::stunden; ++stunde)
         schreibe(canvas, 2, feld_hoehe * stunde + 2, std::to_string(optionen.stundennummer(stunde)));
-    for (int tag = 1; tag <= editor::tage; ++tag)
-        schreibe(canvas, feld_breite * tag + 10, 2, editor::tage_kurz[static_cast<std::size_t>(tag)]);
+    for (int tag = 1; tag <= model::tage; ++tag)
+        schreibe(canvas, feld_breite * tag + 10, 2, model::tage_kurz[static_cast<std::size_t>(tag)]);
 }
 
 void zeichne_feld(ui::Canvas& canvas, const raster_daten& daten, int tag, int stunde)
@@ -63,8 +63,8 @@ void zeichne_vertretungsraster(ui::Canvas& canvas, const raster_daten& daten)
     canvas.font.size = schriftgroesse;
     canvas.font.color = ui::colors::black;
     beschrifte_kopf(canvas, daten.optionen);
-    for (int stunde = 1; stunde <= editor::stunden; ++stunde)
-        for (int tag = 1; tag <= editor::tage; ++tag)
+    for (int stunde = 1; stunde <= model::stunden; ++stunde)
+        for (int tag = 1; tag <= model::tage; ++tag)
             zeichne_feld(canvas, daten, tag, stunde);
     if (daten.wahl_tag != 0 && daten.wahl_stunde != 0)
         zeichne_wahlmarken(canvas, {daten.wahl_tag, daten.wahl_stunde}, ui::colors::red);
@@ -85,7 +85,7 @@ std::optional<rasterfeld> feld_unter_maus(const vertretungstabelle& vertretung, 
     if (x < 0 || y < 0)
         return std::nullopt;
     const rasterfeld feld{x / feld_breite, y / feld_hoehe};
-    if (feld.tag < 1 || feld.tag > editor::tage || feld.stunde < 1 || feld.stunde > editor::stunden)
+    if (feld.tag < 1 || feld.tag > model::tage || feld.stunde < 1 || feld.stunde > model::stunden)
         return std::nullopt;
     if (!vertretung.eintrag(feld.tag, feld.stunde).ist_stunde())
         return std::nullopt;

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "editor/options.h"
-#include "editor/plan_model.h"
+#include "model/options.h"
+#include "model/plan_model.h"
 #include "substitution/substitution_table.h"
 #include "ui/canvas.h"
 
@@ -27,9 +27,9 @@ struct rasterfeld {
 struct raster_daten {
     const vertretungstabelle& vertretung;
     const wochentexte& texte; // what each slot shows of the absent teacher's lessons
-    const editor::plantyp& plan;
-    const editor::lehrertabelle_t& lehrertabelle;
-    const editor::optionen_t& optionen;
+    const model::plantyp& plan;
+    const model::lehrertabelle_t& lehrertabelle;
+    const model::optionen_t& optionen;
     ui::Font schrift;         // the window's grid font; its size is set here
     int wahl_tag;             // 0: nothing selected
     int wahl_stunde;

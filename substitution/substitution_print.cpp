@@ -1,6 +1,6 @@
 #include "substitution/substitution_print.h"
 
-#include "editor/print_page.h"
+#include "model/print_page.h"
 #include "substitution/cover_check.h"
 
 #include <string>
@@ -27,7 +27,7 @@ std::string gekuerzt(std::string text, std::size_t laenge)
     return text;
 }
 
-using editor::druckblatt;
+using model::druckblatt;
 
 void zeichne_linien(druckblatt& s)
 {
@@ -44,7 +44,7 @@ void zeichne_linien(druckblatt& s)
 
     // Each period row: a band for class, subject and room, one for the cover, one for the note.
     s.stift(1);
-    for (int stunde = 1; stunde <= editor::stunden; ++stunde) {
+    for (int stunde = 1; stunde <= model::stunden; ++stunde) {
         s.linie(15, zelle * stunde + 25, rand_rechts, zelle * stunde + 25);
         s.linie(15, zelle * stunde + 75, rand_rechts, zelle * stunde + 75);
     }
@@ -52,11 +52,11 @@ void zeichne_linien(druckblatt& s)
 
 void beschrifte_raender(druckblatt& s, const vertretungsdruck& d)
 {
-    for (int stunde = 1; stunde <= editor::stunden; ++stunde)
+    for (int stunde = 1; stunde <= model::stunden; ++stunde)
         s.text(12, 2, zelle * stunde + 45, std::to_string(d.optionen.stundennummer(stunde)));
-    for (int tag = 1; tag <= editor::tage; ++tag)
-        s.text(12, zelle * tag + 40, 15, editor::tage_kurz[static_cast<std::size_t>(tag)]);
-    for (int stunde = 1; stunde <= editor::stunden; ++stunde) {
+    for (int tag = 1; tag <= model::tage; ++tag)
+        s.text(12, zelle * tag + 40, 15, model::tage_kurz[static_cast<std::size_t>(tag)]);
+    for (int stunde = 1; stunde <= model::stunden; ++stunde) {
         s.text(8, 15, zelle * stunde + 2, d.plan.zeit(stunde).beginn.text());
         s.text(8, 15, zelle * stunde + 77, d.plan.zeit(stunde).ende.text());
     }
@@ -84,13 +84,13 @@ void drucke_eintrag(druckblatt& s, const vertretungsdruck& d, int tag, int stund
 
 } // namespace
 
-std::string vertretungsnotiz(const editor::plantyp& plan, const editor::lehrertabelle_t& lehrertabelle,
+std::string vertretungsnotiz(const model::plantyp& plan, const model::lehrertabelle_t& lehrertabelle,
                              std::string_view vertreter, int tag, int stunde)
 {
     std::string notiz;
-    for (int spalte = 1; spalte <= editor::spalten; ++spalte)
+    for (int spalte = 1; spalte <= model::spalten; ++spalte)
         if (plan.slot(tag, stunde, spalte).lehrer.text() == vertreter)
-            notiz = gekuerzt(notiz + plan.klasse(editor::klasse_der_spalte(spalte)).klasse.str() + " ", notizlaenge);
+            notiz = gekuerzt(notiz + plan.klasse(model::klasse_der_spalte(spalte)).klasse.str() + " ", notizlaenge);
     if (notiz.empty())
         return notiz;
     if (vertreter_frei(plan, lehrertabelle, vertreter, tag, stunde))
@@ -109,8 +109,8 @@ void drucke_vertretung(ui::Printer& drucker, const vertretungsdruck& d)
     c.font = d.schrift;
     c.font.color = ui::colors::black;
     beschrifte_raender(s, d);
-    for (int stunde = 1; stunde <= editor::stunden; ++stunde)
-        for (int tag = 1; tag <= editor::tage; ++tag)
+    for (int stunde = 1; stunde <= model::stunden; ++stunde)
+        for (int tag = 1; tag <= model::tage; ++tag)
             drucke_eintrag(s, d, tag, stunde);
 
     const std::string lehrer = gekuerzt(std::string(d.fehlender_lehrer), namenslaenge);

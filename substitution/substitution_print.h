@@ -1,7 +1,7 @@
 #pragma once
 
-#include "editor/options.h"
-#include "editor/plan_model.h"
+#include "model/options.h"
+#include "model/plan_model.h"
 #include "rtl/date.h"
 #include "substitution/substitution_table.h"
 #include "ui/canvas.h"
@@ -15,9 +15,9 @@ namespace substitution {
 struct vertretungsdruck {
     const vertretungstabelle& vertretung;
     std::string_view fehlender_lehrer;
-    const editor::plantyp& plan;
-    const editor::lehrertabelle_t& lehrertabelle;
-    const editor::optionen_t& optionen;
+    const model::plantyp& plan;
+    const model::lehrertabelle_t& lehrertabelle;
+    const model::optionen_t& optionen;
     ui::Font schrift; // the window's print font; each text sets its size
     rtl::Date heute;
 };
@@ -30,7 +30,7 @@ void drucke_vertretung(ui::Printer& drucker, const vertretungsdruck& daten);
 // The note printed under a teacher code as cover in period (tag, stunde):
 // the classes he teaches there, after "statt " when he is free, before
 // "fällt aus" when he is not; empty when he teaches nothing there. Windows-1252.
-std::string vertretungsnotiz(const editor::plantyp& plan, const editor::lehrertabelle_t& lehrertabelle,
+std::string vertretungsnotiz(const model::plantyp& plan, const model::lehrertabelle_t& lehrertabelle,
                              std::string_view vertreter, int tag, int stunde);
 
 } // namespace substitution

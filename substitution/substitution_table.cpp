@@ -40,19 +40,19 @@ void leere_vertretung(vertretungstabelle& vertretung)
         }
 }
 
-wochentexte unterricht_von(const editor::plantyp& plan, std::string_view lehrer)
+wochentexte unterricht_von(const model::plantyp& plan, std::string_view lehrer)
 {
     wochentexte texte; // every text empty
     if (lehrer.empty())
         return texte;
-    for (int tag = 1; tag <= editor::tage; ++tag)
-        for (int stunde = 1; stunde <= editor::stunden; ++stunde) {
+    for (int tag = 1; tag <= model::tage; ++tag)
+        for (int stunde = 1; stunde <= model::stunden; ++stunde) {
             unterrichtstexte& t = texte[tag - 1][stunde - 1];
-            for (int spalte = 1; spalte <= editor::spalten; ++spalte) {
-                const editor::stundentyp& slot = plan.slot(tag, stunde, spalte);
+            for (int spalte = 1; spalte <= model::spalten; ++spalte) {
+                const model::stundentyp& slot = plan.slot(tag, stunde, spalte);
                 if (slot.lehrer.text() != lehrer)
                     continue;
-                nimm_klasse(t.klasse, plan.klasse(editor::klasse_der_spalte(spalte)).klasse.text());
+                nimm_klasse(t.klasse, plan.klasse(model::klasse_der_spalte(spalte)).klasse.text());
                 nimm_feld(t.fach, slot.fach.text());
                 nimm_feld(t.raum, slot.raum.text());
             }
@@ -60,11 +60,11 @@ wochentexte unterricht_von(const editor::plantyp& plan, std::string_view lehrer)
     return texte;
 }
 
-wochentexte baue_vertretung(vertretungstabelle& vertretung, const editor::plantyp& plan, std::string_view lehrer)
+wochentexte baue_vertretung(vertretungstabelle& vertretung, const model::plantyp& plan, std::string_view lehrer)
 {
     wochentexte texte = unterricht_von(plan, lehrer);
-    for (int tag = 1; tag <= editor::tage; ++tag)
-        for (int stunde = 1; stunde <= editor::stunden; ++stunde) {
+    for (int tag = 1; tag <= model::tage; ++tag)
+        for (int stunde = 1; stunde <= model::stunden; ++stunde) {
             const unterrichtstexte& t = texte[tag - 1][stunde - 1];
             vertretungstyp& eintrag = vertretung.eintrag(tag, stunde);
             eintrag.klasse.assign(t.klasse);

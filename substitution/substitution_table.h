@@ -1,6 +1,6 @@
 #pragma once
 
-#include "editor/plan_model.h"
+#include "model/plan_model.h"
 
 #include <array>
 #include <cstddef>
@@ -25,7 +25,7 @@ struct vertretungstyp {
 
 // The covers of one week, day-major: entry (d, p) is number 9(d-1)+p.
 struct vertretungstabelle {
-    vertretungstyp eintraege[editor::tage][editor::stunden];
+    vertretungstyp eintraege[model::tage][model::stunden];
 
     vertretungstyp& eintrag(int tag, int stunde) { return eintraege[tag - 1][stunde - 1]; }
     const vertretungstyp& eintrag(int tag, int stunde) const { return eintraege[tag - 1][stunde - 1]; }
@@ -54,14 +54,14 @@ struct unterrichtstexte {
     std::string fach;
     std::string raum;
 };
-using wochentexte = std::array<std::array<unterrichtstexte, editor::stunden>, editor::tage>;
+using wochentexte = std::array<std::array<unterrichtstexte, model::stunden>, model::tage>;
 
 // The texts of every slot for the teacher code; an empty code has no lessons.
-wochentexte unterricht_von(const editor::plantyp& plan, std::string_view lehrer);
+wochentexte unterricht_von(const model::plantyp& plan, std::string_view lehrer);
 
 // Rebuilds class, subject and room of every entry from the timetable for the
 // teacher (cut to two characters); the covers stay. Returns the uncut texts,
 // which the grid shows.
-wochentexte baue_vertretung(vertretungstabelle& vertretung, const editor::plantyp& plan, std::string_view lehrer);
+wochentexte baue_vertretung(vertretungstabelle& vertretung, const model::plantyp& plan, std::string_view lehrer);
 
 } // namespace substitution

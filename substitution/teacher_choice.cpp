@@ -6,12 +6,12 @@
 
 namespace substitution {
 
-std::vector<std::string> lehrer_zur_wahl(const editor::plantyp& plan)
+std::vector<std::string> lehrer_zur_wahl(const model::plantyp& plan)
 {
     std::vector<std::string> codes;
     for (const auto& tag : plan.stundenplan)
         for (const auto& stunde : tag)
-            for (const editor::stundentyp& slot : stunde)
+            for (const model::stundentyp& slot : stunde)
                 if (!slot.lehrer.empty())
                     codes.push_back(slot.lehrer.str());
 

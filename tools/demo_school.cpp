@@ -5,7 +5,7 @@
 
 #include "cardindex/card_store.h"
 #include "editor/name_list.h"
-#include "editor/plan_file.h"
+#include "model/plan_file.h"
 #include "rtl/ansi.h"
 
 #include <algorithm>
@@ -18,7 +18,7 @@ namespace demo {
 
 namespace {
 
-using editor::plantyp;
+using model::plantyp;
 
 struct demo_schule {
     std::unique_ptr<plantyp> plan = std::make_unique<plantyp>();
@@ -205,8 +205,8 @@ bool gesperrt(std::string_view lehrer, int tag, int stunde)
 // True when teacher or room is already used in the period by another class.
 bool belegt(const plantyp& plan, int tag, int stunde, const stunde_offen& s)
 {
-    for (int spalte = 1; spalte <= editor::spalten; ++spalte) {
-        const editor::stundentyp& slot = plan.slot(tag, stunde, spalte);
+    for (int spalte = 1; spalte <= model::spalten; ++spalte) {
+        const model::stundentyp& slot = plan.slot(tag, stunde, spalte);
         if (slot.lehrer.text() == s.lehrer || slot.raum.text() == s.raum)
             return true;
     }
@@ -216,12 +216,12 @@ bool belegt(const plantyp& plan, int tag, int stunde, const stunde_offen& s)
 int am_tag(const plantyp& plan, int tag, int k, std::string_view fach_kuerzel)
 {
     int anzahl = 0;
-    for (int stunde = 1; stunde <= editor::stunden; ++stunde)
+    for (int stunde = 1; stunde <= model::stunden; ++stunde)
         anzahl += plan.slot(tag, stunde, 2 * k - 1).fach.text() == fach_kuerzel ? 1 : 0;
     return anzahl;
 }
 
-void setze(editor::stundentyp& slot, std::string_view lehrer, std::string_view fach_kuerzel, std::string_view raum)
+void setze(model::stundentyp& slot, std::string_view lehrer, std::string_view fach_kuerzel, std::string_view raum)
 {
     slot.lehrer.assign(lehrer);
     slot.fach.assign(fach_kuerzel);
@@ -237,13 +237,13 @@ bool fuelle_luecke(plantyp& plan, int tag, int stunde, int k, std::vector<stunde
     const int spalte = 2 * k - 1;
     for (std::size_t i = 0; i < offen.size(); ++i)
         for (int tag2 = 1; tag2 <= schultage; ++tag2)
-            for (int stunde2 = 1; stunde2 <= editor::stunden; ++stunde2) {
-                editor::stundentyp& dort = plan.slot(tag2, stunde2, spalte);
+            for (int stunde2 = 1; stunde2 <= model::stunden; ++stunde2) {
+                model::stundentyp& dort = plan.slot(tag2, stunde2, spalte);
                 if (dort.leer())
                     continue;
                 const stunde_offen getauscht{std::string(dort.fach.text()), std::string(dort.lehrer.text()),
                                              std::string(dort.raum.text())};
-                const editor::stundentyp vorher = dort;
+                const model::stundentyp vorher = dort;
                 setze(dort, "", "", "");
                 const bool geht = !belegt(plan, tag2, stunde2, offen[i]) &&
                                   !gesperrt(offen[i].lehrer, tag2, stunde2) &&
@@ -268,7 +268,7 @@ void verteile(plantyp& plan)
     for (int k = 1; k <= static_cast<int>(klassen.size()); ++k)
         offen.push_back(wochenstunden(k));
     for (int tag = 1; tag <= schultage; ++tag)
-        for (int stunde = 1; stunde <= editor::stunden; ++stunde)
+        for (int stunde = 1; stunde <= model::stunden; ++stunde)
             for (int k = 1; k <= static_cast<int>(klassen.size()); ++k) {
                 if (stunde > letzte_stunde(klassen[static_cast<std::size_t>(k - 1)].jahrgang, tag))
                     continue;
@@ -322,7 +322,7 @@ void markiere_montag(plantyp& plan)
 void teile_religion(plantyp& plan)
 {
     for (int tag = 1; tag <= schultage; ++tag)
-        for (int stunde = 1; stunde <= editor::stunden; ++stunde) {
+        for (int stunde = 1; stunde <= model::stunden; ++stunde) {
             if (plan.slot(tag, stunde, 13).fach.text() != "Re")
                 continue;
             for (const person& p : kollegium()) {
@@ -339,7 +339,7 @@ void setze_klassen_und_zeiten(plantyp& plan)
 {
     for (int k = 1; k <= static_cast<int>(klassen.size()); ++k) {
         const klasse_info& kl = klassen[static_cast<std::size_t>(k - 1)];
-        editor::klassentyp& eintrag = plan.klasse(k);
+        model::klassentyp& eintrag = plan.klasse(k);
         eintrag.klasse.assign(kl.name);
         for (const person& p : kollegium())
             if (std::string_view(p.klassenlehrer) == kl.name)
@@ -356,7 +356,7 @@ void setze_klassen_und_zeiten(plantyp& plan)
                                                                            {"13.40", "14.25"},
                                                                            {"14.30", "15.15"},
                                                                            {"15.20", "16.05"}}};
-    for (int stunde = 1; stunde <= editor::stunden; ++stunde) {
+    for (int stunde = 1; stunde <= model::stunden; ++stunde) {
         plan.zeit(stunde).beginn.assign(zeiten[static_cast<std::size_t>(stunde - 1)][0]);
         plan.zeit(stunde).ende.assign(zeiten[static_cast<std::size_t>(stunde - 1)][1]);
     }
@@ -366,9 +366,9 @@ void setze_klassen_und_zeiten(plantyp& plan)
 int stunden_von(const plantyp& plan, std::string_view lehrer)
 {
     int anzahl = 0;
-    for (int tag = 1; tag <= editor::tage; ++tag)
-        for (int stunde = 1; stunde <= editor::stunden; ++stunde)
-            for (int spalte = 1; spalte <= editor::spalten; ++spalte)
+    for (int tag = 1; tag <= model::tage; ++tag)
+        for (int stunde = 1; stunde <= model::stunden; ++stunde)
+            for (int spalte = 1; spalte <= model::spalten; ++spalte)
                 anzahl += plan.slot(tag, stunde, spalte).lehrer.text() == lehrer ? 1 : 0;
     return anzahl;
 }
@@ -490,7 +490,7 @@ void schreibe_demo_schule(const std::string& ordner)
     kartei.speichern(ordner + "adresslehrdat.int");
     editor::schreibe_namensliste(ordner + std::string(editor::faecher_datei), schule.faecher);
     editor::schreibe_namensliste(ordner + std::string(editor::raum_datei), schule.raeume);
-    editor::speichere_plan(*schule.plan, ordner + plan_dateiname);
+    model::speichere_plan(*schule.plan, ordner + plan_dateiname);
 }
 
 } // namespace demo

@@ -22,7 +22,7 @@ void melde_nicht_geladene(int abgewiesen)
 
 } // namespace
 
-kartei_dienste::kartei_dienste(Tfrm_lehrerkartei& fenster, lehrertyp& kartei, editor::Sitzung& sitzung)
+kartei_dienste::kartei_dienste(Tfrm_lehrerkartei& fenster, lehrertyp& kartei, model::Sitzung& sitzung)
     : fenster_(fenster), kartei_(kartei), sitzung_(sitzung)
 {
 }

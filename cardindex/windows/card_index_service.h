@@ -1,8 +1,8 @@
 #pragma once
 
 #include "cardindex/card_store.h"
-#include "editor/card_index_link.h"
-#include "editor/session.h"
+#include "model/card_index_link.h"
+#include "model/session.h"
 
 #include <string>
 
@@ -14,9 +14,9 @@ class Tfrm_lehrerkartei;
 // refill the teacher table, show the card window. Loading and importing also
 // fill the window's controls, and saving first takes them into the card,
 // whether or not the window is on the screen.
-class kartei_dienste : public editor::kartei_anbindung {
+class kartei_dienste : public model::kartei_anbindung {
 public:
-    kartei_dienste(Tfrm_lehrerkartei& fenster, lehrertyp& kartei, editor::Sitzung& sitzung);
+    kartei_dienste(Tfrm_lehrerkartei& fenster, lehrertyp& kartei, model::Sitzung& sitzung);
 
     void lade_kartei(const std::string& name) override;
     void speichere_kartei(const std::string& name) override;
@@ -29,7 +29,7 @@ public:
 private:
     Tfrm_lehrerkartei& fenster_;
     lehrertyp& kartei_;
-    editor::Sitzung& sitzung_;
+    model::Sitzung& sitzung_;
     bool gezeigt_ = false; // the window was shown since the last save
 };
 

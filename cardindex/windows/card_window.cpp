@@ -8,7 +8,7 @@
 #include "cardindex/windows/card_print_choice.h"
 #include "ui/qt/fonts.h"
 #include "cardindex/windows/name_list_window.h"
-#include "editor/save_failure.h"
+#include "model/save_failure.h"
 #include "rtl/errors.h"
 #include "ui/qt/application.h"
 #include "ui/qt/controls.h"
@@ -95,7 +95,7 @@ QFrame* rahmen(QWidget* parent, int links, int oben, int breite, int hoehe, QFra
 
 } // namespace
 
-Tfrm_lehrerkartei::Tfrm_lehrerkartei(lehrertyp& kartei, const editor::optionen_t& optionen, QWidget* parent)
+Tfrm_lehrerkartei::Tfrm_lehrerkartei(lehrertyp& kartei, const model::optionen_t& optionen, QWidget* parent)
     : ui::qt::Form("Adress- und Lehrerkartei", 724, 557, parent), kartei_(kartei), optionen_(optionen)
 {
     setFont(ui::qt::form_font());
@@ -340,7 +340,7 @@ void Tfrm_lehrerkartei::FormCreate(const std::string& programm_pfad)
         prompter().inform(nicht_geladen_meldung(abgewiesen));
 }
 
-void Tfrm_lehrerkartei::alle_lehrer(editor::lehrertabelle_t& tabelle) { cardindex::alle_lehrer(kartei_, tabelle); }
+void Tfrm_lehrerkartei::alle_lehrer(model::lehrertabelle_t& tabelle) { cardindex::alle_lehrer(kartei_, tabelle); }
 
 bool Tfrm_lehrerkartei::speichere_kartei(const std::string& name, bool nach_dem_zeigen)
 {
@@ -358,7 +358,7 @@ bool Tfrm_lehrerkartei::speichere_kartei(const std::string& name, bool nach_dem_
             prompter().show_error(mit_dateiname.what());
         }
         // OK tries again; so does No to the question when the frame closed it.
-        if (show_modal() != ui::ModalResult::ok && prompter().confirm(editor::aenderungen_verwerfen_frage))
+        if (show_modal() != ui::ModalResult::ok && prompter().confirm(model::aenderungen_verwerfen_frage))
             return false;
     }
 }

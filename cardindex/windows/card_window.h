@@ -2,8 +2,8 @@
 
 #include "cardindex/card_prints.h"
 #include "cardindex/card_store.h"
-#include "editor/options.h"
-#include "editor/plan_model.h"
+#include "model/options.h"
+#include "model/plan_model.h"
 #include "ui/qt/form.h"
 
 #include <array>
@@ -37,7 +37,7 @@ class Tfrm_lehrerkartei_druck;
 // first stores the shown one (sichern, then aendern).
 class Tfrm_lehrerkartei : public ui::qt::Form {
 public:
-    Tfrm_lehrerkartei(lehrertyp& kartei, const editor::optionen_t& optionen, QWidget* parent = nullptr);
+    Tfrm_lehrerkartei(lehrertyp& kartei, const model::optionen_t& optionen, QWidget* parent = nullptr);
     ~Tfrm_lehrerkartei() override;
 
     // The name list is created after this window at start-up.
@@ -55,7 +55,7 @@ public:
     void sichern();  // controls -> working copy, each text cut to its field
 
     // Refills the teacher table from the cards; card 1 is current afterwards.
-    void alle_lehrer(editor::lehrertabelle_t& tabelle);
+    void alle_lehrer(model::lehrertabelle_t& tabelle);
 
     // Takes the shown card into the store and writes the card file; a failed
     // write raises rtl::FileCreateError, which names the file. After the
@@ -124,7 +124,7 @@ private:
     void fokus();
 
     lehrertyp& kartei_;
-    const editor::optionen_t& optionen_;
+    const model::optionen_t& optionen_;
     TForm3* namensliste_ = nullptr;
     ui::Printer* drucker_ = nullptr;
     Tfrm_lehrerkartei_druck* druckauswahl_ = nullptr;

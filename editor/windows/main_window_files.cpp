@@ -2,7 +2,7 @@
 #include "editor/windows/main_window.h"
 
 #include "editor/init_plan.h"
-#include "editor/plan_file.h"
+#include "model/plan_file.h"
 #include "rtl/file_system.h"
 #include "ui/qt/application.h"
 

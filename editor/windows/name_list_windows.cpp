@@ -1,6 +1,6 @@
 #include "editor/windows/name_list_windows.h"
 
-#include "editor/save_failure.h"
+#include "model/save_failure.h"
 #include "ui/qt/application.h"
 #include "ui/qt/controls.h"
 #include "ui/qt/key_value_grid.h"

@@ -1,7 +1,8 @@
 #pragma once
 
 #include "editor/name_list.h"
-#include "editor/session.h"
+#include "editor/model_vocabulary.h"
+#include "model/session.h"
 #include "ui/qt/form.h"
 
 #include <QPoint>

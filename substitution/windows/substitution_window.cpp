@@ -43,7 +43,7 @@ void umbrochen(QWidget* client, const char* text, int left, int top, int width, 
 
 } // namespace
 
-TForm5::TForm5(editor::Sitzung& sitzung, QWidget* parent)
+TForm5::TForm5(model::Sitzung& sitzung, QWidget* parent)
     : ui::qt::Form("Vertretungsplan", 568, 312, parent), s_(sitzung)
 {
     aufbauen();

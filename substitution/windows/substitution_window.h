@@ -1,6 +1,6 @@
 #pragma once
 
-#include "editor/session.h"
+#include "model/session.h"
 #include "rtl/date.h"
 #include "substitution/substitution_table.h"
 #include "ui/printer.h"
@@ -52,7 +52,7 @@ public:
 // from one opening to the next.
 class TForm5 : public ui::qt::Form {
 public:
-    explicit TForm5(editor::Sitzung& sitzung, QWidget* parent = nullptr);
+    explicit TForm5(model::Sitzung& sitzung, QWidget* parent = nullptr);
     ~TForm5() override;
 
     // The teacher choice is created after this window at start-up.
@@ -121,7 +121,7 @@ private:
     void zeige_titel();
     ui::Font schrift() const;
 
-    editor::Sitzung& s_;
+    model::Sitzung& s_;
     TForm6* lehrerwahl_ = nullptr;
     ui::Printer* drucker_ = nullptr;
     rtl::Clock uhr_ = rtl::system_clock();

@@ -11,7 +11,7 @@
 #include "editor/windows/replace_teacher_dialog.h"
 #include "printing/windows/print_choice_dialog.h"
 #include "substitution/windows/substitution_window.h"
-#include "editor/plan_file.h"
+#include "model/plan_file.h"
 #include "editor/windows/main_window.h"
 #include "ui/qt/application.h"
 #include "ui/qt/form.h"
@@ -89,10 +89,10 @@ protected:
     // A plan whose Monday period 2 of class 1 is taught by Zz.
     void write_plan(const std::string& name) const
     {
-        auto plan = std::make_unique<editor::plantyp>();
+        auto plan = std::make_unique<model::plantyp>();
         plan->klasse(1).klasse.assign("5a");
         plan->slot(1, 2, 1).lehrer.assign("Zz");
-        editor::speichere_plan(*plan, name);
+        model::speichere_plan(*plan, name);
     }
 
     QTemporaryDir folder;

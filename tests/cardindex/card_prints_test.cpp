@@ -92,7 +92,7 @@ TEST(DruckFeld, FollowsTheOrientationInForceThroughThePrintCoordinates)
         const int fx = lage == ui::Orientation::portrait ? 1 : 2;
         const int fy = lage == ui::Orientation::portrait ? 2 : 1;
         drucker.begin_doc();
-        editor::druckblatt blatt(drucker);
+        model::druckblatt blatt(drucker);
         druck_feld(blatt, schriften(), 50, 80, 400, 110, "Wert", "Titel");
         drucker.end_doc();
 
@@ -117,7 +117,7 @@ TEST(DruckFeld, LeavesPenAndBrushAsThePrinterHasThem)
     ui::RecordingPrinter drucker = einheitsdrucker();
     drucker.canvas().pen = ui::Pen{ui::colors::red, 3};
     drucker.begin_doc();
-    editor::druckblatt blatt(drucker);
+    model::druckblatt blatt(drucker);
     druck_feld(blatt, schriften(), 0, 0, 10, 10, "", "");
     drucker.end_doc();
     for (const auto& op : drucker.jobs[0].pages[0])

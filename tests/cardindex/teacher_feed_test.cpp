@@ -27,14 +27,14 @@ karteikarte lehrer(std::string_view nachname, std::string_view kuerzel, std::str
 
 // The table with guard bytes behind it, to see that nothing beyond it is written.
 struct BewachteTabelle {
-    editor::lehrertabelle_t tabelle;
+    model::lehrertabelle_t tabelle;
     std::uint8_t wache[64];
 };
 
 std::unique_ptr<BewachteTabelle> tabelle_mit_alten_eintraegen()
 {
     auto t = std::make_unique<BewachteTabelle>();
-    for (int i = 1; i <= editor::lehrer_anzahl; ++i) {
+    for (int i = 1; i <= model::lehrer_anzahl; ++i) {
         t->tabelle[i].kuerzel.assign("alt" + std::to_string(i % 10));
         t->tabelle[i].soll.assign("99");
         std::memset(t->tabelle[i].gesperrt, 3, sizeof t->tabelle[i].gesperrt);
@@ -61,7 +61,7 @@ TEST(TeacherFeed, TheFirstFortyCardsFillTheTable)
     auto kartei = kartei_mit(45);
     auto t = tabelle_mit_alten_eintraegen();
     alle_lehrer(*kartei, t->tabelle);
-    for (int i = 1; i <= editor::lehrer_anzahl; ++i) {
+    for (int i = 1; i <= model::lehrer_anzahl; ++i) {
         SCOPED_TRACE(i);
         const auto& karte = kartei->gespeicherte_karte(i);
         EXPECT_EQ(t->tabelle[i].kuerzel, karte.kuerzel2.text());
@@ -82,8 +82,8 @@ TEST(TeacherFeed, EntriesBeyondTheLastCardAreEmptied)
         if (karten > 0) {
             EXPECT_EQ(t->tabelle[karten].kuerzel, "C03");
         }
-        const editor::lehrereintrag leer{};
-        for (int i = karten + 1; i <= editor::lehrer_anzahl; ++i)
+        const model::lehrereintrag leer{};
+        for (int i = karten + 1; i <= model::lehrer_anzahl; ++i)
             EXPECT_EQ(std::memcmp(&t->tabelle[i], &leer, sizeof leer), 0) << i;
         for (std::uint8_t byte : t->wache)
             EXPECT_EQ(byte, 0xAB);
@@ -97,7 +97,7 @@ TEST(TeacherFeed, CodeAndHoursAreCutToFour)
     kartei.erster();
     kartei.karte.gesperrt[2][4] = 2;
     kartei.aendern();
-    editor::lehrertabelle_t tabelle{};
+    model::lehrertabelle_t tabelle{};
     alle_lehrer(kartei, tabelle);
     EXPECT_EQ(tabelle[1].kuerzel, "ABC");
     EXPECT_EQ(tabelle[1].soll, "26,5");
@@ -113,7 +113,7 @@ TEST(TeacherFeed, LeavesCardOneCurrentAndDropsUnstoredChanges)
     auto kartei = kartei_mit(3);
     kartei->gehe_zu(3);
     kartei->karte.nachname.assign("nicht gespeichert");
-    editor::lehrertabelle_t tabelle{};
+    model::lehrertabelle_t tabelle{};
     alle_lehrer(*kartei, tabelle);
     EXPECT_EQ(kartei->akt_karte, 1);
     EXPECT_TRUE(gleich(kartei->karte, kartei->gespeicherte_karte(1)));

@@ -1,5 +1,5 @@
 #include "editor/init_plan.h"
-#include "editor/plan_file.h"
+#include "model/plan_file.h"
 
 #include "rtl/errors.h"
 #include "tests/support/test_folder.h"

@@ -1,6 +1,6 @@
 // The editor's saves through symbolic links, and its readers on special files.
 #include "editor/name_list.h"
-#include "editor/plan_file.h"
+#include "model/plan_file.h"
 #include "editor/uvd_export.h"
 
 #include "rtl/errors.h"

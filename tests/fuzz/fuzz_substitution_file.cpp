@@ -14,8 +14,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         // The records read before the failure stay; they must be as readable.
     }
     std::size_t total = fehlender.size();
-    for (int tag = 1; tag <= editor::tage; ++tag)
-        for (int stunde = 1; stunde <= editor::stunden; ++stunde) {
+    for (int tag = 1; tag <= model::tage; ++tag)
+        for (int stunde = 1; stunde <= model::stunden; ++stunde) {
             const substitution::vertretungstyp& e = vertretung.eintrag(tag, stunde);
             total += e.klasse.text().size() + e.fach.text().size() + e.raum.text().size() + e.vertreter.text().size();
         }

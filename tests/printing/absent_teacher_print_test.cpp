@@ -15,7 +15,7 @@ using printing::vertretungsvorschlaege;
 class AbsentTeacherPrint : public WeekPrintTest {
 public: // the cases of the proposal table build their weeks through these
     using WeekPrintTest::unterricht;
-    editor::lehrertabelle_t tabelle{};
+    model::lehrertabelle_t tabelle{};
 
 protected:
     void SetUp() override
@@ -89,8 +89,8 @@ TEST_F(AbsentTeacherPrint, EachFreeCandidateGoesOnExactlyOneLine)
          {"", "", "CD"}},
     };
     for (const Fall& f : faelle) {
-        *plan = editor::plantyp{};
-        tabelle = editor::lehrertabelle_t{};
+        *plan = model::plantyp{};
+        tabelle = model::lehrertabelle_t{};
         SetUp();
         lehrer(2, "CD");
         unterricht(2, f.stunde, 9, "AB", "De", "101");

@@ -84,10 +84,10 @@ TEST_F(ClassPlanAcrossPrint, HalvesInLongNames)
 {
     klasse(1, "5a", "ME");
     klasse(2, "5a");
-    const editor::klassentyp& mit = plan->klasse(1);
-    const editor::klassentyp& ohne = plan->klasse(2);
+    const model::klassentyp& mit = plan->klasse(1);
+    const model::klassentyp& ohne = plan->klasse(2);
     struct Fall {
-        const editor::klassentyp* klasse;
+        const model::klassentyp* klasse;
         const char* lehrer;
         const char* fach;
         const char* raum;
@@ -107,7 +107,7 @@ TEST_F(ClassPlanAcrossPrint, HalvesInLongNames)
         {&ohne, "AB", "De", "", false, "Deutsch", "Abel", ""},
     };
     for (const Fall& f : faelle) {
-        editor::stundentyp s{};
+        model::stundentyp s{};
         s.lehrer.assign(f.lehrer);
         s.fach.assign(f.fach);
         s.raum.assign(f.raum);

@@ -1,7 +1,7 @@
 #include "printing/class_plan_print.h"
 #include "week_print_test_support.h"
 
-#include "editor/class_tally.h"
+#include "model/class_tally.h"
 
 namespace {
 
@@ -95,7 +95,7 @@ TEST_F(ClassPlanPrint, TeachersCountPerLessonSubjectsOncePerPeriodTotalOncePerTa
     unterricht(1, 4, l, "CD", "De");
     unterricht(1, 4, r, "", "Ku");
 
-    const editor::klassen_strichlisten z = editor::zaehle_klasse(*plan, k);
+    const model::klassen_strichlisten z = model::zaehle_klasse(*plan, k);
     EXPECT_EQ(z.lehrer.platz(1).name.text(), "AB");
     EXPECT_EQ(z.lehrer.platz(1).anzahl, 2);
     EXPECT_EQ(z.lehrer.platz(2).name.text(), "CD");

@@ -222,7 +222,7 @@ TEST_F(DayPlanPrintTest, UnderlaysOfSingleAndSplitCells)
     for (const auto& f : faelle) {
         SCOPED_TRACE(f.name);
         drucker.jobs.clear();
-        *plan = editor::plantyp{};
+        *plan = model::plantyp{};
         unterricht(1, 1, 1, "AB", f.links_fach, f.links_raum);
         unterricht(1, 1, 2, f.rechts_lehrer, "", f.rechts_raum);
         drucke();

@@ -8,7 +8,7 @@
 namespace {
 
 // Surnames as the card index gives them.
-class namen_kartei : public editor::keine_kartei {
+class namen_kartei : public model::keine_kartei {
 public:
     std::string lehrername(const std::string& code) override { return code == "AB" ? "Abel" : "[" + code + "]"; }
 };
@@ -80,7 +80,7 @@ TEST_F(WeekPrintWindowTest, TheAcrossPrintReloadsTheNameListsAndAsksTheCardIndex
     schreibe("raumkrz.int", "101=Raum 101\r\n");
     form8->init(); // an older list in the grid must not be what is printed
     schreibe("faecherkrz.int", "de=Deutsch neu\r\n");
-    editor::stundentyp& s = sitzung->plan.slot(1, 1, 1);
+    model::stundentyp& s = sitzung->plan.slot(1, 1, 1);
     s.lehrer.assign("AB");
     s.fach.assign("De");
     s.raum.assign("101");

@@ -38,7 +38,7 @@ protected:
 
 struct Mitglied {
     const char* name;
-    void (*drucke)(ui::Printer&, const editor::plantyp&, const editor::optionen_t&, const rtl::Clock&);
+    void (*drucke)(ui::Printer&, const model::plantyp&, const model::optionen_t&, const rtl::Clock&);
     int zeilen, r, o, nummerngroesse;
 };
 
@@ -68,8 +68,8 @@ TEST_F(OverviewPrintTest, EachMemberPrintsFiveEmptyBlocksOnOneUprightPage)
                 EXPECT_EQ(groesse_bei(5, y0 + m.r * j + m.o), m.nummerngroesse);
                 texte.push_back(std::to_string(j));
             }
-            EXPECT_EQ(text_bei(5, y0 + m.o), editor::tage_kurz[tag]);
-            texte.emplace_back(editor::tage_kurz[tag]);
+            EXPECT_EQ(text_bei(5, y0 + m.o), model::tage_kurz[tag]);
+            texte.emplace_back(model::tage_kurz[tag]);
         }
         texte.emplace_back("Stand: 14.12.2026");
         EXPECT_EQ(alle_texte(), texte);

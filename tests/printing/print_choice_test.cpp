@@ -13,7 +13,7 @@ using Liste = std::vector<std::string>;
 
 class PrintChoiceTest : public ::testing::Test {
 protected:
-    std::unique_ptr<editor::plantyp> plan = std::make_unique<editor::plantyp>();
+    std::unique_ptr<model::plantyp> plan = std::make_unique<model::plantyp>();
 
     void lehrer(int tag, int stunde, int spalte, std::string_view code) { plan->slot(tag, stunde, spalte).lehrer.assign(code); }
     void raum(int tag, int stunde, int spalte, std::string_view code) { plan->slot(tag, stunde, spalte).raum.assign(code); }
@@ -35,7 +35,7 @@ TEST_F(PrintChoiceTest, ClassesWithANameStandForTheirClassByPosition)
     EXPECT_EQ(klassen,
               (std::vector<klassen_eintrag>{{"5a", 1}, {"5b", 2}, {"6a", 4}, {"6a", 7}, {"13", 20}}));
     EXPECT_EQ(printing::namen(klassen), (Liste{"5a", "5b", "6a", "6a", "13"}));
-    EXPECT_TRUE(printing::klassen_auswahl(editor::plantyp{}).empty());
+    EXPECT_TRUE(printing::klassen_auswahl(model::plantyp{}).empty());
 }
 
 TEST_F(PrintChoiceTest, TeachersOfEverySlotAreSortedWithoutRegardToCaseAndOfferedOnce)
@@ -60,7 +60,7 @@ TEST_F(PrintChoiceTest, RoomsAreListedLikeTeachers)
     raum(1, 1, 39, "101");
     lehrer(1, 1, 2, "XY");
     EXPECT_EQ(printing::raum_auswahl(*plan), (Liste{"101", "TU", "tu"}));
-    EXPECT_TRUE(printing::raum_auswahl(editor::plantyp{}).empty());
+    EXPECT_TRUE(printing::raum_auswahl(model::plantyp{}).empty());
 }
 
 TEST_F(PrintChoiceTest, TheOrderComparesUpperCasedTextsThenBytes)

@@ -16,7 +16,7 @@ using ui::DrawOp;
 class PrintConventionsTest : public ::testing::Test {
 protected:
     ui::RecordingPrinter drucker{1600, 3300};
-    editor::optionen_t optionen;
+    model::optionen_t optionen;
 
     const std::vector<DrawOp>& seite() const { return drucker.jobs.at(0).pages.at(0); }
 };

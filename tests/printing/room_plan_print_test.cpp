@@ -34,7 +34,7 @@ TEST_F(RoomPlanPrint, LessonsOfOnePeriodMergeWithAnAmpersand)
         {9, "AB", "De", 10, "", "De", "AB&", "De", "5a"},     // the reverse
     };
     for (const Fall& f : faelle) {
-        *plan = editor::plantyp{};
+        *plan = model::plantyp{};
         SetUp();
         unterricht(1, 1, f.spalte1, f.lehrer1, f.fach1, "101");
         unterricht(1, 1, f.spalte2, f.lehrer2, f.fach2, "101");

@@ -146,8 +146,8 @@ TEST_F(TeacherPlanPrint, ColumnsRunOnPastTheBoxWithoutWrapping)
 
 TEST_F(TeacherPlanPrint, BothColumnsInEveryPeriodCountEveryLesson)
 {
-    for (int d = 1; d <= editor::tage; ++d)
-        for (int p = 1; p <= editor::stunden; ++p) {
+    for (int d = 1; d <= model::tage; ++d)
+        for (int p = 1; p <= model::stunden; ++p) {
             unterricht(d, p, 9, "AB", "De");
             unterricht(d, p, 10, "AB", "De");
         }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "editor/options.h"
-#include "editor/plan_model.h"
+#include "model/options.h"
+#include "model/plan_model.h"
 #include "rtl/date.h"
 #include "ui/recording_printer.h"
 
@@ -22,13 +22,13 @@ protected:
     const rtl::Clock uhr = [] { return rtl::Date{2026, 12, 14}; };
 
     ui::RecordingPrinter drucker{800 * skala, 1100 * skala};
-    std::unique_ptr<editor::plantyp> plan = std::make_unique<editor::plantyp>();
-    editor::optionen_t optionen;
+    std::unique_ptr<model::plantyp> plan = std::make_unique<model::plantyp>();
+    model::optionen_t optionen;
 
     void unterricht(int tag, int stunde, int spalte, std::string_view lehrer, std::string_view fach = {},
                     std::string_view raum = {}, bool verzichtbar = false)
     {
-        editor::stundentyp& s = plan->slot(tag, stunde, spalte);
+        model::stundentyp& s = plan->slot(tag, stunde, spalte);
         s.lehrer.assign(lehrer);
         s.fach.assign(fach);
         s.raum.assign(raum);

@@ -42,7 +42,7 @@ protected:
 
     Schule schule;
     vertretungstabelle vertretung{};
-    editor::optionen_t optionen;
+    model::optionen_t optionen;
     ui::RecordingCanvas canvas;
 };
 
@@ -116,7 +116,7 @@ TEST_P(VertreterFarbe, GreenWhenFreeRedWhenBlockedOrBusy)
     vertretung.eintrag(1, 1).vertreter.assign(f.vertreter);
     const wochentexte texte = baue_vertretung(vertretung, schule.plan(), "MEI");
     ui::RecordingCanvas canvas;
-    const editor::optionen_t optionen;
+    const model::optionen_t optionen;
     zeichne_vertretungsraster(canvas, {vertretung, texte, schule.plan(), schule.lehrertabelle(), optionen,
                                        ui::Font{}, 0, 0});
 

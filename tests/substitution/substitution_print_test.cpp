@@ -43,7 +43,7 @@ protected:
 
     Schule schule;
     vertretungstabelle vertretung{};
-    editor::optionen_t optionen;
+    model::optionen_t optionen;
     ui::RecordingPrinter drucker;
 };
 
@@ -132,7 +132,7 @@ TEST(Vertretungsdrucker, WithoutAPrinterNothingIsPrinted)
 {
     Schule schule;
     vertretungstabelle vertretung{};
-    const editor::optionen_t optionen;
+    const model::optionen_t optionen;
     ui::RecordingPrinter drucker;
     drucker.available = false;
     EXPECT_THROW(drucke_vertretung(drucker, {vertretung, "MEI", schule.plan(), schule.lehrertabelle(), optionen,

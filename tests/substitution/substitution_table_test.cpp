@@ -78,8 +78,8 @@ TEST_F(VertretungAufbauTest, NoAbsentTeacherMeansNoLessonsEvenInSlotsWithoutATea
 {
     schule.stunde(1, 1, 1, "", "D", "R1");
     baue_vertretung(vertretung, schule.plan(), "");
-    for (int tag = 1; tag <= editor::tage; ++tag)
-        for (int stunde = 1; stunde <= editor::stunden; ++stunde)
+    for (int tag = 1; tag <= model::tage; ++tag)
+        for (int stunde = 1; stunde <= model::stunden; ++stunde)
             EXPECT_FALSE(vertretung.eintrag(tag, stunde).ist_stunde());
 }
 

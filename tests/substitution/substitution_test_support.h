@@ -2,7 +2,7 @@
 
 // A small school built lesson by lesson for the substitution tests.
 
-#include "editor/plan_model.h"
+#include "model/plan_model.h"
 
 #include <memory>
 #include <string_view>
@@ -11,10 +11,10 @@ namespace substitution::test {
 
 class Schule {
 public:
-    Schule() : plan_(std::make_unique<editor::plantyp>()), lehrer_(std::make_unique<editor::lehrertabelle_t>()) {}
+    Schule() : plan_(std::make_unique<model::plantyp>()), lehrer_(std::make_unique<model::lehrertabelle_t>()) {}
 
-    editor::plantyp& plan() { return *plan_; }
-    editor::lehrertabelle_t& lehrertabelle() { return *lehrer_; }
+    model::plantyp& plan() { return *plan_; }
+    model::lehrertabelle_t& lehrertabelle() { return *lehrer_; }
 
     Schule& klasse(int k, std::string_view name)
     {
@@ -25,7 +25,7 @@ public:
     Schule& stunde(int tag, int stunde, int spalte, std::string_view lehrer, std::string_view fach = "",
                    std::string_view raum = "", bool verzichtbar = false)
     {
-        editor::stundentyp& slot = plan_->slot(tag, stunde, spalte);
+        model::stundentyp& slot = plan_->slot(tag, stunde, spalte);
         slot.lehrer.assign(lehrer);
         slot.fach.assign(fach);
         slot.raum.assign(raum);
@@ -47,8 +47,8 @@ public:
     }
 
 private:
-    std::unique_ptr<editor::plantyp> plan_;
-    std::unique_ptr<editor::lehrertabelle_t> lehrer_;
+    std::unique_ptr<model::plantyp> plan_;
+    std::unique_ptr<model::lehrertabelle_t> lehrer_;
 };
 
 } // namespace substitution::test

@@ -39,7 +39,7 @@ protected:
     VertretungsfensterTest() : vorheriger_prompter_(app().prompter())
     {
         app().set_prompter(prompter);
-        editor::plantyp& plan = sitzung.plan;
+        model::plantyp& plan = sitzung.plan;
         plan.klasse(1).klasse.assign("5a");
         plan.klasse(2).klasse.assign("6b");
         stunde(1, 2, 1, "MEI", "D", "R1");
@@ -69,7 +69,7 @@ protected:
     void stunde(int tag, int stunde, int spalte, const char* lehrer, const char* fach, const char* raum,
                 bool verzichtbar = false)
     {
-        editor::stundentyp& slot = sitzung.plan.slot(tag, stunde, spalte);
+        model::stundentyp& slot = sitzung.plan.slot(tag, stunde, spalte);
         slot.lehrer.assign(lehrer);
         slot.fach.assign(fach);
         slot.raum.assign(raum);
@@ -130,7 +130,7 @@ protected:
     ui::Prompter& vorheriger_prompter_;
     ui::ScriptedPrompter prompter;
     ui::RecordingPrinter drucker;
-    editor::Sitzung sitzung;
+    model::Sitzung sitzung;
     TForm6 wahl;
     TForm5 fenster{sitzung};
     QStringList angebot;
@@ -344,7 +344,7 @@ TEST_F(VertretungsfensterTest, EndeClosesTheWindow)
 
 TEST(Fensterrahmen, ControlsSitAtTheirPlaces)
 {
-    editor::Sitzung sitzung;
+    model::Sitzung sitzung;
     TForm5 fenster{sitzung};
     EXPECT_EQ(fenster.size(), QSize(568, 312));
     EXPECT_EQ(fenster.pos(), QPoint(129, 188));

@@ -3,7 +3,7 @@
 #include "cardindex/teacher_feed.h"
 #include "editor/conflict_marks.h"
 #include "editor/name_list.h"
-#include "editor/plan_file.h"
+#include "model/plan_file.h"
 #include "support/test_folder.h"
 
 #include <gtest/gtest.h>
@@ -32,27 +32,27 @@ class DemoSchoolFiles : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        editor::lade_plan(*plan, demo + plan_datei);
+        model::lade_plan(*plan, demo + plan_datei);
         kartei.laden(demo + "adresslehrdat.int");
         cardindex::alle_lehrer(kartei, tabelle);
     }
 
-    std::unique_ptr<editor::plantyp> plan = std::make_unique<editor::plantyp>();
+    std::unique_ptr<model::plantyp> plan = std::make_unique<model::plantyp>();
     cardindex::lehrertyp kartei;
-    editor::lehrertabelle_t tabelle{};
+    model::lehrertabelle_t tabelle{};
 };
 
 TEST_F(DemoSchoolFiles, EightClassesWithTimesAndAFullWeek)
 {
-    for (int k = 1; k <= editor::klassen_anzahl; ++k)
+    for (int k = 1; k <= model::klassen_anzahl; ++k)
         EXPECT_EQ(plan->klasse(k).klasse.empty(), k > 8) << k;
-    for (int stunde = 1; stunde <= editor::stunden; ++stunde)
+    for (int stunde = 1; stunde <= model::stunden; ++stunde)
         EXPECT_FALSE(plan->zeit(stunde).beginn.empty() || plan->zeit(stunde).ende.empty()) << stunde;
     int verzichtbar = 0;
-    for (int tag = 1; tag <= editor::tage; ++tag)
+    for (int tag = 1; tag <= model::tage; ++tag)
         for (int k = 1; k <= 8; ++k)
             for (int stunde = 1; stunde <= 6; ++stunde) {
-                const editor::stundentyp& slot = plan->slot(tag, stunde, 2 * k - 1);
+                const model::stundentyp& slot = plan->slot(tag, stunde, 2 * k - 1);
                 // Monday to Friday every class has its first six periods; Saturday is free.
                 EXPECT_EQ(slot.lehrer.empty() || slot.fach.empty() || slot.raum.empty(), tag == 6)
                     << tag << " " << stunde << " " << k;
@@ -65,11 +65,11 @@ TEST_F(DemoSchoolFiles, MondayShowsEveryKindOfMarkAndTheOtherDaysNone)
 {
     std::set<std::string> marken;
     for (int tag = 1; tag <= 5; ++tag)
-        for (int stunde = 1; stunde <= editor::stunden; ++stunde) {
+        for (int stunde = 1; stunde <= model::stunden; ++stunde) {
             const auto lehrer = editor::lehrer_farben(*plan, tabelle, tag, stunde);
             const auto raeume = editor::raum_farben(*plan, tag, stunde);
-            for (int spalte = 1; spalte <= editor::spalten; ++spalte) {
-                const std::string wo = std::string(editor::tage_kurz[tag]) + std::to_string(stunde);
+            for (int spalte = 1; spalte <= model::spalten; ++spalte) {
+                const std::string wo = std::string(model::tage_kurz[tag]) + std::to_string(stunde);
                 if (lehrer[spalte - 1] == ui::colors::red)
                     marken.insert(wo + " Lehrer rot");
                 if (lehrer[spalte - 1] == ui::colors::purple)
@@ -113,7 +113,7 @@ TEST_F(DemoSchoolFiles, EverySubjectAndRoomOfThePlanHasItsLongName)
     const editor::namensliste raeume = editor::lies_namensliste(demo + "raumkrz.int");
     for (const auto& tag : plan->stundenplan)
         for (const auto& stunde : tag)
-            for (const editor::stundentyp& slot : stunde) {
+            for (const model::stundentyp& slot : stunde) {
                 if (!slot.fach.empty()) {
                     EXPECT_NE(editor::bezeichnung_von(faecher, slot.fach.text()), slot.fach.text());
                 }

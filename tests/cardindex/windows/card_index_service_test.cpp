@@ -2,8 +2,8 @@
 
 #include "cardindex/card_messages.h"
 #include "cardindex/windows/card_index_service.h"
-#include "editor/save_failure.h"
-#include "editor/session.h"
+#include "model/save_failure.h"
+#include "model/session.h"
 #include "rtl/errors.h"
 #include "tests/support/test_folder.h"
 #include "ui/qt/controls.h"
@@ -37,7 +37,7 @@ protected:
     }
 
     TempFolder ordner;
-    editor::Sitzung sitzung;
+    model::Sitzung sitzung;
     kartei_dienste dienste{fenster, kartei, sitzung};
 };
 
@@ -151,7 +151,7 @@ TEST_F(KarteiDiensteTest, AFailedSaveKeepsTheEditsForAnotherTry)
     voll.emplace(100);
     dienste.speichere_kartei(datei);
     EXPECT_EQ(prompter.errors(), (std::vector<std::string>{fehler, fehler}));
-    EXPECT_EQ(prompter.texts(Kind::question), std::vector<std::string>{editor::aenderungen_verwerfen_frage});
+    EXPECT_EQ(prompter.texts(Kind::question), std::vector<std::string>{model::aenderungen_verwerfen_frage});
     const Bytes gespeichert = lies_datei(datei);
     ASSERT_EQ(gespeichert.size(), 2 * satzlaenge);
     EXPECT_EQ(std::string(gespeichert.begin() + funktion_offset + 1, gespeichert.begin() + funktion_offset + 9),

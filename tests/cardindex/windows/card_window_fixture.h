@@ -3,7 +3,7 @@
 #include "cardindex/card_store.h"
 #include "cardindex/windows/card_window.h"
 #include "cardindex/windows/name_list_window.h"
-#include "editor/options.h"
+#include "model/options.h"
 #include "tests/cardindex/card_test_support.h"
 #include "rtl/errors.h"
 #include "ui/qt/application.h"
@@ -51,7 +51,7 @@ protected:
     ui::Prompter& vorheriger_prompter_;
     ui::ScriptedPrompter prompter;
     lehrertyp kartei;
-    editor::optionen_t optionen;
+    model::optionen_t optionen;
     Tfrm_lehrerkartei fenster{kartei, optionen};
     TForm3 namensliste;
 };

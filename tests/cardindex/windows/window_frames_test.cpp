@@ -2,7 +2,7 @@
 #include "cardindex/windows/card_print_choice.h"
 #include "cardindex/windows/card_window.h"
 #include "cardindex/windows/name_list_window.h"
-#include "editor/options.h"
+#include "model/options.h"
 
 #include <gtest/gtest.h>
 
@@ -24,7 +24,7 @@ void erwarte_festen_rahmen(ui::qt::Form& form, const QString& titel, int breite,
 TEST(KarteiFenster, CaptionsClientSizesAndFixedFrames)
 {
     lehrertyp kartei;
-    editor::optionen_t optionen;
+    model::optionen_t optionen;
     Tfrm_lehrerkartei karten{kartei, optionen};
     TForm3 namen;
     Tfrm_lehrerkartei_druck druck;

@@ -30,12 +30,12 @@ protected:
         MainWindowTest::TearDown();
     }
 
-    editor::plantyp& plan() { return sitzung->plan; }
+    model::plantyp& plan() { return sitzung->plan; }
 
-    editor::stundentyp& setze(int tag, int stunde, int spalte, std::string_view lehrer, std::string_view fach = "",
+    model::stundentyp& setze(int tag, int stunde, int spalte, std::string_view lehrer, std::string_view fach = "",
                               std::string_view raum = "")
     {
-        editor::stundentyp& s = plan().slot(tag, stunde, spalte);
+        model::stundentyp& s = plan().slot(tag, stunde, spalte);
         s.lehrer.assign(lehrer);
         s.fach.assign(fach);
         s.raum.assign(raum);
@@ -57,7 +57,7 @@ protected:
     }
     void klasse_waehlen(int k) { klick_auf(50 * k + 20, 30); }
 
-    bool plan_gleich(const editor::plantyp& vorher) const
+    bool plan_gleich(const model::plantyp& vorher) const
     {
         return std::memcmp(&vorher, &sitzung->plan, sizeof vorher) == 0;
     }
@@ -77,7 +77,7 @@ TEST_F(CommandsTest, RightClickSelectsTheCellThenOpensThePopup)
     EXPECT_EQ(eintraege, (std::vector<std::string>{"verzichtbar", "nicht verzichtbar", "-", "löschen"}));
 
     setze(1, 5, 8, "AB", "Ma", "R1"); // class 4 has a right lesson in period 5
-    const editor::plantyp vorher = plan();
+    const model::plantyp vorher = plan();
     klick_auf(4 * 50 + 40, 5 * 75 + 30, Qt::RightButton);
     EXPECT_EQ(form->akt_klasse(), 4);
     EXPECT_EQ(form->akt_stunde(), 5);
@@ -118,7 +118,7 @@ TEST_F(CommandsTest, PopupDoesNothingOnHeadersOrWithoutAPlan)
     plan().zeit(1).beginn.assign("08:00");
     form->aufbau_plan();
     form->anzeigen(1);
-    const editor::plantyp vorher = plan();
+    const model::plantyp vorher = plan();
     const QImage bild = form->Image1->image();
     for (const QPoint at : {QPoint(10, 10), QPoint(60, 30), QPoint(10, 100)}) {
         maus_auf(at.x(), at.y());
@@ -141,13 +141,13 @@ TEST_F(CommandsTest, EmptyingTheCellUnderTheMouseLeavesTheSelectedCellAlone)
 {
     setze(1, 3, 3, "AB", "Ma", "R1");
     setze(1, 3, 4, "CD", "De", "R2");
-    editor::stundentyp& links = setze(1, 5, 7, "EF", "En", "R3");
+    model::stundentyp& links = setze(1, 5, 7, "EF", "En", "R3");
     links.verzichtbar.assign("v");
     setze(1, 5, 8, "GH", "Ku", "R4");
     plan().klasse(4).klasse.assign("7b");
     klick_auf(2 * 50 + 20, 3 * 75 + 20); // select class 2, period 3
-    const editor::stundentyp ausgewaehlt_links = plan().slot(1, 3, 3);
-    const editor::stundentyp ausgewaehlt_rechts = plan().slot(1, 3, 4);
+    const model::stundentyp ausgewaehlt_links = plan().slot(1, 3, 3);
+    const model::stundentyp ausgewaehlt_rechts = plan().slot(1, 3, 4);
     ASSERT_EQ(edit_text(1), "AB");
 
     maus_auf(4 * 50 + 10, 5 * 75 + 60);
@@ -179,7 +179,7 @@ TEST_F(CommandsTest, InsertOnClass19AsksAndPushesItIntoClass20)
     setze(3, 1, 40, "OLD");
     klasse_waehlen(19);
     ASSERT_EQ(form->Notebook1->active_page(), "Klassen");
-    const editor::plantyp vorher = plan();
+    const model::plantyp vorher = plan();
 
     prompter.answers = {false};
     form->BitBtn5->click();
@@ -330,7 +330,7 @@ TEST_F(ReplaceTeacherTest, CancelChangesNothing)
 {
     setze(2, 2, 2, "AB");
     klick_auf(50 + 20, 2 * 75 + 20);
-    const editor::plantyp vorher = plan();
+    const model::plantyp vorher = plan();
     antworte("AB", "CD", ui::ModalResult::cancel);
     form->Lehrerersetzen1->trigger();
     EXPECT_TRUE(plan_gleich(vorher));

@@ -82,9 +82,9 @@ TEST_F(FileCommandsTest, SaveAsReplacesAnExistingFileWithoutAQuestion)
 
 TEST_F(FileCommandsTest, LoadShowsTheLoadedPlanOnTheDayShown)
 {
-    auto plan = std::make_unique<editor::plantyp>();
+    auto plan = std::make_unique<model::plantyp>();
     plan->slot(1, 1, 1).lehrer.assign("ABCD");
-    editor::speichere_plan(*plan, path("plan.vlm"));
+    model::speichere_plan(*plan, path("plan.vlm"));
     prompter.file_names = {path("plan.vlm")};
     form->Planladen1->trigger();
     EXPECT_EQ(sitzung->plan.slot(1, 1, 1).lehrer.text(), "ABCD");

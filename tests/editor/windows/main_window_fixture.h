@@ -1,7 +1,7 @@
 #pragma once
 
-#include "editor/plan_file.h"
-#include "editor/session.h"
+#include "model/plan_file.h"
+#include "model/session.h"
 #include "editor/windows/main_window.h"
 #include "ui/qt/application.h"
 #include "ui/scripted_prompter.h"
@@ -29,7 +29,7 @@ protected:
         previous_folder = std::filesystem::current_path();
         std::filesystem::current_path(folder.path().toStdString());
         app().set_prompter(prompter);
-        sitzung = std::make_unique<editor::Sitzung>();
+        sitzung = std::make_unique<model::Sitzung>();
         form = std::make_unique<editor::TForm1>(app(), *sitzung);
         form->FormCreate();
         form->show();
@@ -77,6 +77,6 @@ protected:
     QTemporaryDir folder;
     std::filesystem::path previous_folder;
     ui::ScriptedPrompter prompter;
-    std::unique_ptr<editor::Sitzung> sitzung;
+    std::unique_ptr<model::Sitzung> sitzung;
     std::unique_ptr<editor::TForm1> form;
 };

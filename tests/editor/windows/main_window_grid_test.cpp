@@ -26,7 +26,7 @@ protected:
 TEST_F(GridEntryTest, ClicksIgnoredUntilAPlanExists)
 {
     form.reset();
-    sitzung = std::make_unique<editor::Sitzung>();
+    sitzung = std::make_unique<model::Sitzung>();
     form = std::make_unique<editor::TForm1>(app(), *sitzung);
     form->FormCreate();
     click_cell(2, 2);
@@ -49,7 +49,7 @@ TEST_F(GridEntryTest, CornerClicksStepTheDay)
         click_at(10, 10, c.button);
         EXPECT_EQ(form->akt_tag(), c.to);
         EXPECT_EQ(form->TabControl1Tabs->currentIndex(), c.to - 1);
-        EXPECT_EQ(form->StatusBar1->panel(0), std::string(editor::tage_kurz[static_cast<std::size_t>(c.to)]));
+        EXPECT_EQ(form->StatusBar1->panel(0), std::string(model::tage_kurz[static_cast<std::size_t>(c.to)]));
         EXPECT_EQ(form->StatusBar1->panel(1), "");
         EXPECT_EQ(form->StatusBar1->panel(2), "");
         EXPECT_EQ(form->Notebook1->active_page(), "leer");
@@ -212,10 +212,10 @@ TEST_F(GridEntryTest, SelectingACellLeavesTheModelUnchanged)
 {
     sitzung->plan.slot(1, 4, 7).raum.assign("R204");
     sitzung->plan.slot(1, 4, 8).lehrer.assign("Sch");
-    const auto before = std::make_unique<editor::plantyp>(sitzung->plan);
+    const auto before = std::make_unique<model::plantyp>(sitzung->plan);
     click_cell(4, 4);
     click_cell(4, 4);
-    EXPECT_EQ(std::memcmp(before.get(), &sitzung->plan, sizeof(editor::plantyp)), 0);
+    EXPECT_EQ(std::memcmp(before.get(), &sitzung->plan, sizeof(model::plantyp)), 0);
 }
 
 } // namespace

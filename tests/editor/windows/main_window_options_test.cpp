@@ -20,24 +20,24 @@ TEST_F(OptionsTest, ItemsStartTickedButTheZeroBasedPeriods)
 
 struct OptionCase {
     QAction* editor::TForm1::*item;
-    bool editor::optionen_t::*tick;
+    bool model::optionen_t::*tick;
     bool shows_empty_page; // the options that redraw the grid end on the page "leer"
 };
 
 TEST_F(OptionsTest, EachItemFlipsItsTickAndTheModelFollows)
 {
     const std::vector<OptionCase> cases = {
-        {&editor::TForm1::Lehrereinsatz1, &editor::optionen_t::Lehrereinsatz1, true},
-        {&editor::TForm1::Raumnutzung1, &editor::optionen_t::Raumnutzung1, true},
-        {&editor::TForm1::Stunden081, &editor::optionen_t::Stunden081, true},
-        {&editor::TForm1::Klassenplananz1, &editor::optionen_t::Klassenplananz1, false},
-        {&editor::TForm1::RaumLehrerplananz1, &editor::optionen_t::RaumLehrerplananz1, false},
-        {&editor::TForm1::Statistikanz1, &editor::optionen_t::Statistikanz1, false},
-        {&editor::TForm1::Lehrereinsatzanz1, &editor::optionen_t::Lehrereinsatzanz1, false},
-        {&editor::TForm1::Sporthalle1, &editor::optionen_t::Sporthalle1, false},
-        {&editor::TForm1::Schwimmen1, &editor::optionen_t::Schwimmen1, false},
-        {&editor::TForm1::Foerder1, &editor::optionen_t::Foerder1, false},
-        {&editor::TForm1::KlassenlehrerunterlegenAusdruck1, &editor::optionen_t::KlassenlehrerunterlegenAusdruck1,
+        {&editor::TForm1::Lehrereinsatz1, &model::optionen_t::Lehrereinsatz1, true},
+        {&editor::TForm1::Raumnutzung1, &model::optionen_t::Raumnutzung1, true},
+        {&editor::TForm1::Stunden081, &model::optionen_t::Stunden081, true},
+        {&editor::TForm1::Klassenplananz1, &model::optionen_t::Klassenplananz1, false},
+        {&editor::TForm1::RaumLehrerplananz1, &model::optionen_t::RaumLehrerplananz1, false},
+        {&editor::TForm1::Statistikanz1, &model::optionen_t::Statistikanz1, false},
+        {&editor::TForm1::Lehrereinsatzanz1, &model::optionen_t::Lehrereinsatzanz1, false},
+        {&editor::TForm1::Sporthalle1, &model::optionen_t::Sporthalle1, false},
+        {&editor::TForm1::Schwimmen1, &model::optionen_t::Schwimmen1, false},
+        {&editor::TForm1::Foerder1, &model::optionen_t::Foerder1, false},
+        {&editor::TForm1::KlassenlehrerunterlegenAusdruck1, &model::optionen_t::KlassenlehrerunterlegenAusdruck1,
          false},
     };
     neuer_plan();

@@ -32,7 +32,7 @@ protected:
         MainWindowTest::TearDown();
     }
 
-    editor::plantyp& plan() { return sitzung->plan; }
+    model::plantyp& plan() { return sitzung->plan; }
 
     void lehrer(int tag, int stunde, int spalte, std::string_view code, std::string_view raum = "")
     {
@@ -268,7 +268,7 @@ TEST_F(PrintCommandsTest, WithoutAPrinterEveryPrintEndsInThePrinterErrorAfterThe
 {
     lehrer(1, 1, 1, "AB", "R1");
     plan().klasse(1).klasse.assign("5a");
-    const editor::plantyp vorher = plan();
+    const model::plantyp vorher = plan();
     drucker.available = false;
     for (QAction* befehl : {form->Gesamtplan1, form->Klassenplan1, form->Klassenplanquer1, form->Lehrerplan1,
                             form->Raumplan1, form->Vertretungsplan1, form->bersichtsplan1, form->bersichtsplan161}) {

@@ -47,11 +47,11 @@ protected:
     {
         sitzung->plan.klasse(2).klasse.assign("5b");
         sitzung->plan.klasse(2).wochenstunden.assign("30");
-        editor::stundentyp& links = sitzung->plan.slot(1, 3, 3);
+        model::stundentyp& links = sitzung->plan.slot(1, 3, 3);
         links.lehrer.assign("Mü");
         links.fach.assign("M");
         links.raum.assign("101");
-        editor::stundentyp& rechts = sitzung->plan.slot(1, 3, 4);
+        model::stundentyp& rechts = sitzung->plan.slot(1, 3, 4);
         rechts.lehrer.assign("Ab");
         rechts.fach.assign("E");
         rechts.raum.assign("102");
@@ -137,9 +137,9 @@ TEST_F(SideViewsWindowTest, EmptyLeftTeacherOrRoomHidesItsWeekAndKeepsItsPicture
     const QImage lehrerwoche = bild(2).image().copy();
     const QImage raumwoche = bild(4).image().copy();
 
-    editor::stundentyp& links = sitzung->plan.slot(1, 4, 3);
+    model::stundentyp& links = sitzung->plan.slot(1, 4, 3);
     links.fach.assign("Ku");
-    editor::stundentyp& rechts = sitzung->plan.slot(1, 4, 4);
+    model::stundentyp& rechts = sitzung->plan.slot(1, 4, 4);
     rechts.lehrer.assign("Cd");
     rechts.raum.assign("103");
     click_cell(2, 4);

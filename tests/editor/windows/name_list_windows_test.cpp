@@ -1,6 +1,6 @@
 #include "editor/windows/name_list_windows.h"
 
-#include "editor/save_failure.h"
+#include "model/save_failure.h"
 #include "main_window_fixture.h"
 #include "tests/support/test_folder.h"
 #include "ui/qt/key_value_grid.h"
@@ -19,7 +19,7 @@ using ui::qt::KeyValueRow;
 using Kind = ui::ScriptedPrompter::Shown::Kind;
 
 // Statistics codes as the card index would give them; notes the cursor meanwhile.
-class test_kartei : public editor::keine_kartei {
+class test_kartei : public model::keine_kartei {
 public:
     std::string statistikkuerzel(const std::string& code) override
     {
@@ -265,7 +265,7 @@ TEST_F(NameListWindowTest, AFailedWriteKeepsTheWindowOpenWithTheEdits)
         prompter.answers = {false};
         fenster.close(); // No: the window stays with the edits
         EXPECT_TRUE(fenster.isVisible());
-        EXPECT_EQ(prompter.texts(Kind::question), std::vector<std::string>{editor::aenderungen_verwerfen_frage});
+        EXPECT_EQ(prompter.texts(Kind::question), std::vector<std::string>{model::aenderungen_verwerfen_frage});
 
         QTest::mouseClick(fenster.BitBtn1, Qt::LeftButton); // the cause is gone: OK saves
         EXPECT_FALSE(fenster.isVisible());

@@ -1,5 +1,5 @@
 // The page in logical units that every print draws through.
-#include "editor/print_page.h"
+#include "model/print_page.h"
 
 #include "ui/recording_printer.h"
 
@@ -17,10 +17,10 @@ class PrintPageTest : public ::testing::Test {
 protected:
     ui::RecordingPrinter drucker{1600, 3300};
 
-    const std::vector<DrawOp>& drucke(const std::function<void(editor::druckblatt&)>& zeichne)
+    const std::vector<DrawOp>& drucke(const std::function<void(model::druckblatt&)>& zeichne)
     {
         drucker.begin_doc();
-        editor::druckblatt blatt(drucker);
+        model::druckblatt blatt(drucker);
         zeichne(blatt);
         drucker.end_doc();
         return drucker.jobs.at(0).pages.at(0);
@@ -29,7 +29,7 @@ protected:
 
 TEST_F(PrintPageTest, AnUnderlayIsAPlainSolidFillAndTheBrushIsLeftWithoutFilling)
 {
-    const auto& seite = drucke([](editor::druckblatt& b) {
+    const auto& seite = drucke([](model::druckblatt& b) {
         b.stift(2);
         b.unterlage(ui::colors::lime, 41, 19, 79, 35);
         b.linie(0, 0, 10, 0);
@@ -46,7 +46,7 @@ TEST_F(PrintPageTest, AnUnderlayIsAPlainSolidFillAndTheBrushIsLeftWithoutFilling
 
 TEST_F(PrintPageTest, AnEmptyTextPrintsNothing)
 {
-    const auto& seite = drucke([](editor::druckblatt& b) { b.text(12, 5, 5, ""); });
+    const auto& seite = drucke([](model::druckblatt& b) { b.text(12, 5, 5, ""); });
     EXPECT_TRUE(seite.empty());
     EXPECT_EQ(drucker.canvas().font.size, 12);
 }
@@ -56,7 +56,7 @@ TEST_F(PrintPageTest, AnEmptyTextPrintsNothing)
 TEST_F(PrintPageTest, ATextWithoutSizeKeepsTheFontAndGoesOutEvenWhenEmpty)
 {
     drucker.canvas().font.size = 9;
-    const auto& seite = drucke([](editor::druckblatt& b) {
+    const auto& seite = drucke([](model::druckblatt& b) {
         b.text(5, 10, "");
         b.text(14, 5, 10, "a");
     });
@@ -71,7 +71,7 @@ TEST_F(PrintPageTest, ATextWithoutSizeKeepsTheFontAndGoesOutEvenWhenEmpty)
 TEST_F(PrintPageTest, ARectangleKeepsTheBrushAFrameClearsIt)
 {
     drucker.canvas().brush = ui::Brush{ui::colors::white, false};
-    const auto& seite = drucke([](editor::druckblatt& b) {
+    const auto& seite = drucke([](model::druckblatt& b) {
         b.rechteck(0, 0, 700, 1000);
         b.rahmen(0, 0, 800, 1100);
     });

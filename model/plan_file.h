@@ -1,10 +1,10 @@
 #pragma once
 
-#include "editor/plan_model.h"
+#include "model/plan_model.h"
 
 #include <string>
 
-namespace editor {
+namespace model {
 
 // Reads the first 37,340 bytes of a plan file into the plan; on any failure
 // the plan is untouched and InOutError is raised.
@@ -13,4 +13,4 @@ void lade_plan(plantyp& plan, const std::string& name);
 // Writes the plan as one record, replacing the file only once it is complete.
 void speichere_plan(const plantyp& plan, const std::string& name);
 
-} // namespace editor
+} // namespace model

@@ -1,5 +1,5 @@
 // The one class tally behind the class week view and the class plan print.
-#include "editor/class_tally.h"
+#include "model/class_tally.h"
 
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@ namespace {
 
 TEST(Tally, SlotTwentyKeepsTheFirstTextWithoutAPlaceAndCountsAllLater)
 {
-    editor::strichliste liste;
+    model::strichliste liste;
     for (int i = 1; i <= 19; ++i)
         liste.zaehle("T" + std::to_string(i));
     liste.zaehle("T5");

@@ -1,13 +1,13 @@
 #pragma once
 
-#include "editor/plan_model.h"
+#include "model/plan_model.h"
 #include "rtl/short_string.h"
 
 #include <array>
 #include <cstdint>
 #include <string_view>
 
-namespace editor {
+namespace model {
 
 // How often one teacher code or subject occurs in a class's week.
 struct strichplatz {
@@ -38,4 +38,4 @@ struct klassen_strichlisten {
 // and the class plan print both show them.
 klassen_strichlisten zaehle_klasse(const plantyp& plan, int klasse);
 
-} // namespace editor
+} // namespace model

@@ -1,8 +1,8 @@
-#include "editor/print_coordinates.h"
+#include "model/print_coordinates.h"
 
 #include <cmath>
 
-namespace editor {
+namespace model {
 
 namespace {
 
@@ -20,4 +20,4 @@ int druck_x(const ui::Printer& drucker, int v) { return auf_geraet(v, drucker.pa
 
 int druck_y(const ui::Printer& drucker, int v) { return auf_geraet(v, drucker.page_height(), hochkant(drucker) ? 1100 : 800); }
 
-} // namespace editor
+} // namespace model

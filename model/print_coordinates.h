@@ -2,7 +2,7 @@
 
 #include "ui/printer.h"
 
-namespace editor {
+namespace model {
 
 // Logical page units to printer pixels: the page is 800 x 1100 units upright
 // and 1100 x 800 across, stretched onto the printable area. The orientation is
@@ -10,4 +10,4 @@ namespace editor {
 int druck_x(const ui::Printer& drucker, int v);
 int druck_y(const ui::Printer& drucker, int v);
 
-} // namespace editor
+} // namespace model

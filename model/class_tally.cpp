@@ -1,6 +1,6 @@
-#include "editor/class_tally.h"
+#include "model/class_tally.h"
 
-namespace editor {
+namespace model {
 
 void strichliste::zaehle(std::string_view name)
 {
@@ -34,4 +34,4 @@ klassen_strichlisten zaehle_klasse(const plantyp& plan, int klasse)
     return listen;
 }
 
-} // namespace editor
+} // namespace model

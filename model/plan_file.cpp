@@ -1,10 +1,10 @@
-#include "editor/plan_file.h"
+#include "model/plan_file.h"
 
 #include "rtl/record_file.h"
 
 #include <memory>
 
-namespace editor {
+namespace model {
 
 void lade_plan(plantyp& plan, const std::string& name)
 {
@@ -18,4 +18,4 @@ void speichere_plan(const plantyp& plan, const std::string& name)
     rtl::write_file_atomically(name, &plan, sizeof(plantyp));
 }
 
-} // namespace editor
+} // namespace model

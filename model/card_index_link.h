@@ -2,7 +2,7 @@
 
 #include <string>
 
-namespace editor {
+namespace model {
 
 // What the editor needs of the teacher card index. The card index implements
 // it; until then (and in tests that need no cards) keine_kartei does nothing.
@@ -31,4 +31,4 @@ public:
     std::string lehrername(const std::string&) override { return {}; }
 };
 
-} // namespace editor
+} // namespace model

@@ -1,6 +1,6 @@
 #pragma once
 
-namespace editor {
+namespace model {
 
 // The tick marks of the menu "Optionen"; they last for one run only.
 struct optionen_t {
@@ -20,4 +20,4 @@ struct optionen_t {
     int stundennummer(int stunde) const { return Stunden081 ? stunde - 1 : stunde; }
 };
 
-} // namespace editor
+} // namespace model

@@ -1,8 +1,8 @@
-#include "editor/print_page.h"
+#include "model/print_page.h"
 
-#include "editor/print_coordinates.h"
+#include "model/print_coordinates.h"
 
-namespace editor {
+namespace model {
 
 int druckblatt::x(int v) const { return druck_x(drucker_, v); }
 
@@ -45,4 +45,4 @@ void druckblatt::unterlage(ui::Color farbe, int x1, int y1, int x2, int y2)
     c.brush.clear = true;
 }
 
-} // namespace editor
+} // namespace model

@@ -7,7 +7,7 @@
 #include <string_view>
 #include <type_traits>
 
-namespace editor {
+namespace model {
 
 using rtl::ShortString;
 
@@ -95,4 +95,4 @@ inline constexpr std::array<std::string_view, 7> tage_lang = {
 // The class that owns a plan column (columns 2k-1 and 2k belong to class k).
 constexpr int klasse_der_spalte(int spalte) { return (spalte + 1) / 2; }
 
-} // namespace editor
+} // namespace model

@@ -5,7 +5,7 @@
 
 #include <string_view>
 
-namespace editor {
+namespace model {
 
 // The page of the running print job in logical units (800 x 1100 upright,
 // 1100 x 800 across): every point goes through druck_x and druck_y, in the
@@ -44,4 +44,4 @@ private:
     ui::Printer& drucker_;
 };
 
-} // namespace editor
+} // namespace model

@@ -1,11 +1,11 @@
 #pragma once
 
-#include "editor/options.h"
-#include "editor/plan_model.h"
+#include "model/options.h"
+#include "model/plan_model.h"
 
 #include <string>
 
-namespace editor {
+namespace model {
 
 // The data that the whole run shares: created once by the program block and
 // handed by reference to every window that reads or changes it.
@@ -18,4 +18,4 @@ struct Sitzung {
     std::string datei_im_programmpfad(const std::string& name) const { return programm_pfad + name; }
 };
 
-} // namespace editor
+} // namespace model
