@@ -39,7 +39,8 @@ bool is_quoted(std::string_view text) { return text.size() >= 2 && text.front() 
 
 std::string_view unquoted(std::string_view text) { return is_quoted(text) ? text.substr(1, text.size() - 2) : text; }
 
-// Case as the original platform ignores it: Windows-1252 upper case.
+// Names are compared by their Windows-1252 upper case, the case folding
+// used for every text of the system.
 std::string folded(std::string_view text) { return rtl::ansi_upper(rtl::utf8_to_ansi(text)); }
 
 bool starts_with_folded(std::string_view text, std::string_view prefix)
