@@ -2,17 +2,16 @@
 // selected cell is redrawn with the conflict marks of its period row, on the
 // real image of the main window. The user types at this rate, so it has to
 // stay far below a millisecond.
+#include "bench/filled_plan.h"
 #include "editor/class_tallies.h"
 #include "editor/day_grid.h"
 #include "editor/hours_views.h"
 #include "editor/side_views.h"
 #include "editor/week_views.h"
-#include "ui/qt/application.h"
 #include "ui/qt/image_widget.h"
 
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -22,41 +21,9 @@ namespace {
 
 using namespace editor;
 
-std::string kuerzel(int n) { return {static_cast<char>('A' + n % 26), static_cast<char>('a' + n / 26 % 26)}; }
-
-// Every class busy in every period, some split, some dispensable, a few
-// teachers twice in a period, a few codes the teacher table does not know.
-void fuelle(plantyp& plan, lehrertabelle_t& tabelle)
-{
-    for (int e = 1; e <= lehrer_anzahl; ++e) {
-        tabelle[e].kuerzel.assign(kuerzel(e));
-        tabelle[e].gesperrt[e % tage][e % stunden] = 1;
-    }
-    for (int k = 1; k <= klassen_anzahl; ++k) {
-        plan.klasse(k).klasse.assign(std::to_string(5 + k % 6) + static_cast<char>('a' + k % 3));
-        plan.klasse(k).klassenlehrer.assign(kuerzel(k));
-        plan.klasse(k).klassenraum.assign(std::to_string(100 + k));
-    }
-    for (int p = 1; p <= stunden; ++p) {
-        plan.zeit(p).beginn.assign("07:" + std::to_string(10 + p * 5));
-        plan.zeit(p).ende.assign("08:" + std::to_string(10 + p * 5));
-    }
-    for (int d = 1; d <= tage; ++d)
-        for (int p = 1; p <= stunden; ++p)
-            for (int k = 1; k <= klassen_anzahl; ++k) {
-                stundentyp& links = plan.slot(d, p, 2 * k - 1);
-                links.lehrer.assign(kuerzel(k * 7 + p * 3 + d));
-                links.fach.assign("M");
-                links.raum.assign(std::to_string(100 + (k * 5 + p) % 30));
-                links.verzichtbar.assign((k + p) % 5 == 0 ? "v" : "");
-                if ((k + p + d) % 3 == 0) {
-                    stundentyp& rechts = plan.slot(d, p, 2 * k);
-                    rechts.lehrer.assign(kuerzel(k * 11 + p + 45));
-                    rechts.fach.assign("E");
-                    rechts.raum.assign(std::to_string(200 + k));
-                }
-            }
-}
+using bench::fuelle;
+using bench::kuerzel;
+using bench::setze_sollstunden;
 
 void BM_Tastendruck(benchmark::State& state)
 {
@@ -82,15 +49,6 @@ void BM_Tastendruck(benchmark::State& state)
     benchmark::DoNotOptimize(bild.image().constBits());
 }
 BENCHMARK(BM_Tastendruck)->Unit(benchmark::kMicrosecond);
-
-// Targets for every class and teacher, so that every view reads them.
-void setze_sollstunden(plantyp& plan, lehrertabelle_t& tabelle)
-{
-    for (int k = 1; k <= klassen_anzahl; ++k)
-        plan.klasse(k).wochenstunden.assign("30");
-    for (int e = 1; e <= lehrer_anzahl; ++e)
-        tabelle[e].soll.assign(std::to_string(20 + e % 8));
-}
 
 // The ten side-view pictures, at their sizes, each already drawn once.
 struct seitenbilder {
@@ -184,15 +142,3 @@ void BM_Tastendruck_mit_Seitenansichten(benchmark::State& state)
 BENCHMARK(BM_Tastendruck_mit_Seitenansichten)->Unit(benchmark::kMicrosecond);
 
 } // namespace
-
-int main(int argc, char** argv)
-{
-    ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    ui::qt::Application app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

@@ -14,7 +14,7 @@ namespace launcher {
 // Size of the copy buffer and of each read.
 inline constexpr std::size_t puffergroesse = 8192;
 
-// File attribute bits as the installation medium's platform counts them.
+// File attribute bits of the copy routines: read-only, hidden, folder.
 inline constexpr std::uint16_t fa_schreibgeschuetzt = 0x01;
 inline constexpr std::uint16_t fa_versteckt = 0x02;
 inline constexpr std::uint16_t fa_verzeichnis = 0x10;

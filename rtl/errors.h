@@ -12,8 +12,9 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-// Input/output failure with the code of the original run-time library
-// (2 file not found, 3 invalid name, 5 access denied, 100 end of file, ...).
+// Input/output failure with its numeric code, which callers test and the
+// message names (2 file not found, 3 invalid name, 5 access denied, 100 end
+// of file, ...).
 class InOutError : public Error {
 public:
     explicit InOutError(int code);

@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets with clang in build-fuzz and runs each of them
 # (every executable named fuzz_*) for FUZZ_SECONDS seconds (default 10) on a
-# fresh, empty corpus. Prints one line per target; fails on any finding, and
-# shows the log of whatever failed.
+# fresh corpus: the record-file readers start from whole files written by the
+# system's own writers (seed_corpora), with a maximum input length above their
+# largest file; the others start empty. Prints one line per target; fails on
+# any finding, and shows the log of whatever failed.
 set -euo pipefail
 
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"
@@ -11,8 +13,8 @@ seconds="${FUZZ_SECONDS:-10}"
 
 mkdir -p "$build"
 build_log="$build/build.log"
-if ! { CXX="${CXX:-clang++}" cmake -S "$root" -B "$build" -G Ninja -DVELMORA_FUZZ=ON \
-         -DCMAKE_BUILD_TYPE=RelWithDebInfo && ninja -C "$build"; } >"$build_log" 2>&1; then
+# The preset "fuzz" (CMakePresets.json): clang, warnings as errors.
+if ! { cd "$root" && cmake --preset fuzz && cmake --build --preset fuzz; } >"$build_log" 2>&1; then
     echo "fuzz build failed:" >&2
     tail -n 40 "$build_log" >&2
     exit 1
@@ -25,6 +27,16 @@ if [ "${#targets[@]}" -eq 0 ]; then
     exit 1
 fi
 
+rm -rf "$build/corpus" "$build/artifacts"
+declare -A max_len=()
+if ! seeds="$("$build/tests/fuzz/seed_corpora" "$build/corpus")"; then
+    echo "writing the seed corpora failed" >&2
+    exit 1
+fi
+while read -r name length; do
+    max_len[$name]=$length
+done <<<"$seeds"
+
 # Undefined behaviour is a finding as well, not a note in the log.
 export UBSAN_OPTIONS="halt_on_error=1:print_stacktrace=1${UBSAN_OPTIONS:+:$UBSAN_OPTIONS}"
 
@@ -34,10 +46,12 @@ for target in "${targets[@]}"; do
     corpus="$build/corpus/$name"
     artifacts="$build/artifacts/$name"
     log="$build/$name.log"
-    rm -rf "$corpus" "$artifacts"
     mkdir -p "$corpus" "$artifacts"
-    if "$target" -max_total_time="$seconds" -print_final_stats=0 \
-           -artifact_prefix="$artifacts/" "$corpus" >"$log" 2>&1; then
+    options=(-max_total_time="$seconds" -print_final_stats=0 -artifact_prefix="$artifacts/")
+    if [ -n "${max_len[$name]:-}" ]; then
+        options+=(-max_len="${max_len[$name]}")
+    fi
+    if "$target" "${options[@]}" "$corpus" >"$log" 2>&1; then
         echo "$name: ok (${seconds} s)"
     else
         echo "$name: FAILED (log $log, input in $artifacts)"

@@ -44,8 +44,9 @@ struct Font {
     friend bool operator==(const Font&, const Font&) = default;
 };
 
-// A drawing surface with the state of the original canvases: pen, brush and
-// font are set by the drawing code and stay until it sets them again.
+// A drawing surface that keeps its state: pen, brush and font are set by the
+// drawing code and stay until it sets them again, so a routine draws with
+// what the one before it left.
 //  - rectangle(x1, y1, x2, y2) fills with the brush and outlines with the pen,
 //    covering x1..x2-1 and y1..y2-1;
 //  - line(x1, y1, x2, y2) leaves out its end point;
@@ -67,8 +68,9 @@ public:
     virtual int text_height(std::string_view ansi_text) = 0;
 };
 
-// Pixel height of a font of the given points on a 96-dpi screen, rounded as
-// the original platform does (MulDiv).
+// Pixel height of a font of the given points on a 96-dpi screen, rounded to
+// the nearest pixel (points * dpi / 72, halves away from zero), so that the
+// texts keep the heights the layouts are measured for.
 int points_to_pixels(int points, int dots_per_inch = 96);
 
 } // namespace ui

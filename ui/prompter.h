@@ -5,8 +5,9 @@
 
 namespace ui {
 
-// A standard open or save dialog. The filter is written as on the original
-// platform, "Velmora|*.vlm" (name, "|", patterns separated by ";").
+// A standard open or save dialog. The filter is one text of name and
+// pattern pairs, "Velmora|*.vlm" (name, "|", patterns separated by ";"),
+// so that the windows keep it as a plain constant.
 struct FileDialogSpec {
     std::string filter;
     std::string default_extension; // "*.vlm" or "vlm"; empty: none

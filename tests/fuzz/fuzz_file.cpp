@@ -6,28 +6,53 @@
 
 namespace {
 
-// The scratch file's name lives to the very end, so that it can be removed at exit.
-const std::string& scratch_name()
+// A private folder (mkdtemp) holding one file (mkstemp), so that no other
+// user of the temporary folder can guess, replace or read the scratch file.
+// Both live to the very end of the run and are removed at exit.
+struct scratch {
+    std::string folder;
+    std::string file;
+    int fd = -1;
+};
+
+scratch& the_scratch()
 {
-    static const std::string* name = [] {
-        const char* folder = std::getenv("TMPDIR");
-        auto* file = new std::string(std::string(folder ? folder : "/tmp") + "/velmora-fuzz-" + std::to_string(::getpid()));
-        std::atexit([] { std::remove(scratch_name().c_str()); });
-        return file;
+    static scratch* s = [] {
+        const char* tmp = std::getenv("TMPDIR");
+        auto* made = new scratch;
+        std::string folder = std::string(tmp && *tmp ? tmp : "/tmp") + "/velmora-fuzz-XXXXXX";
+        if (!::mkdtemp(folder.data()))
+            std::abort();
+        made->folder = folder;
+        std::string file = folder + "/input-XXXXXX";
+        made->fd = ::mkstemp(file.data());
+        if (made->fd < 0)
+            std::abort();
+        made->file = file;
+        std::atexit([] {
+            ::unlink(the_scratch().file.c_str());
+            ::rmdir(the_scratch().folder.c_str());
+        });
+        return made;
     }();
-    return *name;
+    return *s;
 }
 
 } // namespace
 
 std::string fuzz_file(const std::uint8_t* data, std::size_t size)
 {
-    const std::string& name = scratch_name();
-    std::FILE* file = std::fopen(name.c_str(), "wb");
-    if (!file)
+    const scratch& s = the_scratch();
+    // Written over the previous input and then cut to its size: emptying the
+    // file first would make the file system write it out on every close.
+    std::size_t written = 0;
+    while (written < size) {
+        const ssize_t n = ::pwrite(s.fd, data + written, size - written, static_cast<off_t>(written));
+        if (n <= 0)
+            std::abort();
+        written += static_cast<std::size_t>(n);
+    }
+    if (::ftruncate(s.fd, static_cast<off_t>(size)) != 0)
         std::abort();
-    if (size > 0 && std::fwrite(data, 1, size, file) != size)
-        std::abort();
-    std::fclose(file);
-    return name;
+    return s.file;
 }

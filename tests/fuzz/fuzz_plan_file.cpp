@@ -14,10 +14,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return 0;
     }
     // Every text of the loaded plan must be readable within its field.
-    volatile std::size_t total = 0;
+    std::size_t total = 0;
     for (int d = 1; d <= model::tage; ++d)
         for (int p = 1; p <= model::stunden; ++p)
             for (int c = 1; c <= model::spalten; ++c)
                 total += plan->slot(d, p, c).lehrer.text().size();
+    fuzz_keep(total);
     return 0;
 }

@@ -15,13 +15,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // The install command looks each name up by its whole header line; a
     // handful of names shows every path through the section reader.
     constexpr std::size_t hoechstens = 16;
-    volatile std::size_t total = inhalt.directx_verzeichnis.size();
+    std::size_t total = inhalt.directx_verzeichnis.size();
     for (std::size_t i = 0; i < inhalt.programme.size() && i < hoechstens; ++i) {
         const auto abschnitt = launcher::lies_abschnitt(*zeilen, "[" + inhalt.programme[i] + "]");
-        total = total + abschnitt.installer_ordner.size() + abschnitt.exe_name.size() + abschnitt.kopien.size()
-              + abschnitt.aufrufe.size();
+        total += abschnitt.installer_ordner.size() + abschnitt.exe_name.size() + abschnitt.kopien.size()
+               + abschnitt.aufrufe.size();
         for (const auto& kopie : abschnitt.kopien)
-            total = total + launcher::als_dateipfad(kopie).size();
+            total += launcher::als_dateipfad(kopie).size();
     }
+    fuzz_keep(total);
     return 0;
 }

@@ -19,8 +19,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             const substitution::vertretungstyp& e = vertretung.eintrag(tag, stunde);
             total += e.klasse.text().size() + e.fach.text().size() + e.raum.text().size() + e.vertreter.text().size();
         }
-    volatile std::size_t sink = total;
-    (void)sink;
+    fuzz_keep(total);
     if (fehlender.size() > 2)
         __builtin_trap();
     return 0;

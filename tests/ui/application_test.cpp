@@ -135,7 +135,7 @@ TEST_F(WithScriptedPrompter, ImageWidgetKeepsItsPictureAndReportsMouseInImagePix
     EXPECT_EQ(prompter.errors(), std::vector<std::string>{"Datei nicht gefunden"});
 }
 
-TEST(QtNameFilter, FromTheOriginalForm)
+TEST(QtNameFilter, FromPairsOfNameAndPatterns)
 {
     EXPECT_EQ(ui::qt::qt_name_filter("Velmora|*.vlm"), "Velmora (*.vlm)");
     EXPECT_EQ(ui::qt::qt_name_filter("Texte|*.txt;*.int|Alle|*.*"), "Texte (*.txt *.int);;Alle (*.*)");

@@ -80,7 +80,7 @@ private:
     std::vector<QLabel*> panels_;
 };
 
-// Places a widget at the original's pixels.
+// Places a widget at fixed pixels: the windows are laid out in screen pixels.
 void place(QWidget* widget, int left, int top, int width, int height);
 
 } // namespace ui::qt

@@ -100,7 +100,7 @@ void ImageCanvas::line(int x1, int y1, int x2, int y2)
     }
     if (x1 == x2 && y1 == y2)
         return;
-    // Wide pens: a band of the pen's width, centred on the line as Windows does.
+    // Wide pens: a band of the pen's width, centred on the line's pixels.
     painter().drawLine(QPointF(x1 + 0.5, y1 + 0.5), QPointF(x2 + 0.5, y2 + 0.5));
 }
 

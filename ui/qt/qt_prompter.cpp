@@ -16,8 +16,8 @@ std::optional<std::string> run_file_dialog(const FileDialogSpec& spec, QFileDial
     QFileDialog dialog(active_window());
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(mode);
-    // An open dialog takes any name, as the original's did: a missing file is
-    // then reported by the command that opens it.
+    // An open dialog takes any name: a missing file is then reported by the
+    // command that opens it, with the message that names it.
     dialog.setFileMode(QFileDialog::AnyFile);
     // No question before an existing file is replaced, as the user expects from this program.
     dialog.setOption(QFileDialog::DontConfirmOverwrite);
