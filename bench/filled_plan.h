@@ -19,7 +19,7 @@ inline std::string kuerzel(int n)
 
 inline void fuelle(model::plantyp& plan, model::lehrertabelle_t& tabelle)
 {
-    using namespace editor;
+    using namespace model;
     for (int e = 1; e <= lehrer_anzahl; ++e) {
         tabelle[e].kuerzel.assign(kuerzel(e));
         tabelle[e].gesperrt[e % tage][e % stunden] = 1;
