@@ -69,4 +69,8 @@ private:
     Prompter* prompter_;
 };
 
+// The one door of every window to questions, hints, error boxes and file
+// dialogs: the prompter of the running application (a scripted one in tests).
+inline Prompter& prompter() { return Application::instance().prompter(); }
+
 } // namespace ui::qt
