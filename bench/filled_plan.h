@@ -36,13 +36,13 @@ inline void fuelle(model::plantyp& plan, model::lehrertabelle_t& tabelle)
     for (int d = 1; d <= tage; ++d)
         for (int p = 1; p <= stunden; ++p)
             for (int k = 1; k <= klassen_anzahl; ++k) {
-                stundentyp& links = plan.slot(d, p, 2 * k - 1);
+                stundentyp& links = plan.linke_stunde(d, p, k);
                 links.lehrer.assign(kuerzel(k * 7 + p * 3 + d));
                 links.fach.assign("M");
                 links.raum.assign(std::to_string(100 + (k * 5 + p) % 30));
                 links.verzichtbar.assign((k + p) % 5 == 0 ? "v" : "");
                 if ((k + p + d) % 3 == 0) {
-                    stundentyp& rechts = plan.slot(d, p, 2 * k);
+                    stundentyp& rechts = plan.rechte_stunde(d, p, k);
                     rechts.lehrer.assign(kuerzel(k * 11 + p + 45));
                     rechts.fach.assign("E");
                     rechts.raum.assign(std::to_string(200 + k));

@@ -42,7 +42,7 @@ void BM_Tastendruck(benchmark::State& state)
     const std::string texte[] = {"M", "Mu", "M", ""};
     int n = 0;
     for (auto _ : state) {
-        plan->slot(tag, stunde, 2 * klasse - 1).lehrer.assign(texte[n++ % 4]);
+        plan->linke_stunde(tag, stunde, klasse).lehrer.assign(texte[n++ % 4]);
         ui::qt::ImageWidget::Drawing d(bild);
         zeichne_feld(d.canvas(), *plan, *tabelle, opt, tag, stunde, klasse, true);
     }
@@ -72,8 +72,8 @@ void zeichne_seitenansichten(seitenbilder& bilder, const plantyp& plan, const le
                              const optionen_t& opt, int tag, int stunde, int klasse)
 {
     using Drawing = ui::qt::ImageWidget::Drawing;
-    const stundentyp& links = plan.slot(tag, stunde, 2 * klasse - 1);
-    const stundentyp& rechts = plan.slot(tag, stunde, 2 * klasse);
+    const stundentyp& links = plan.linke_stunde(tag, stunde, klasse);
+    const stundentyp& rechts = plan.rechte_stunde(tag, stunde, klasse);
     const auto woche = [&](int nummer, std::string_view code, bool lehrer) {
         if (code.empty())
             return;
@@ -129,7 +129,7 @@ void BM_Tastendruck_mit_Seitenansichten(benchmark::State& state)
     const std::string texte[] = {kuerzel(3), kuerzel(17), kuerzel(3), kuerzel(29)};
     int n = 0;
     for (auto _ : state) {
-        plan->slot(tag, stunde, 2 * klasse - 1).lehrer.assign(texte[n++ % 4]);
+        plan->linke_stunde(tag, stunde, klasse).lehrer.assign(texte[n++ % 4]);
         {
             ui::qt::ImageWidget::Drawing d(bild);
             zeichne_feld(d.canvas(), *plan, *tabelle, opt, tag, stunde, klasse, true);

@@ -12,9 +12,6 @@ namespace {
 constexpr int werktage = 5;                        // automatic lessons go Monday to Friday
 constexpr int max_automatisch = werktage * stunden; // 45
 
-int linke_spalte(int klasse) { return 2 * klasse - 1; }
-int rechte_spalte(int klasse) { return 2 * klasse; }
-
 // A lesson emptied by a class column command carries no mark at all.
 void leere_stunde(stundentyp& s)
 {

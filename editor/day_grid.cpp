@@ -72,8 +72,8 @@ void zeichne_unterricht(ui::Canvas& c, const plantyp& plan, int tag, int stunde,
 {
     const int x = zellbreite * k;
     const int y = zellhoehe * stunde;
-    const int links = 2 * k - 1;
-    const int rechts = 2 * k;
+    const int links = linke_spalte(k);
+    const int rechts = rechte_spalte(k);
     const stundentyp& linke = plan.slot(tag, stunde, links);
     const stundentyp& rechte = plan.slot(tag, stunde, rechts);
     const bool geteilt = ist_geteilt(plan, tag, stunde, k);

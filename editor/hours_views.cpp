@@ -73,7 +73,7 @@ int iststunden_der_klasse(const plantyp& plan, int klasse)
     int ist = 0;
     for (int d = 1; d <= tage; ++d)
         for (int p = 1; p <= stunden; ++p)
-            if (!plan.slot(d, p, 2 * klasse - 1).lehrer.empty() || !plan.slot(d, p, 2 * klasse).lehrer.empty())
+            if (!plan.linke_stunde(d, p, klasse).lehrer.empty() || !plan.rechte_stunde(d, p, klasse).lehrer.empty())
                 ++ist;
     return ist;
 }
@@ -116,8 +116,8 @@ lehrereinsatz einsatz_von(const lehrerbelegung& belegung, std::string_view kuerz
         for (int p = 1; p <= stunden; ++p) {
             if (belegung.haelt(schluessel, d, p))
                 ++einsatz.ist;
-            if (belegung.haelt_spalte(schluessel, d, p, 2 * klasse - 1) ||
-                belegung.haelt_spalte(schluessel, d, p, 2 * klasse))
+            if (belegung.haelt_spalte(schluessel, d, p, linke_spalte(klasse)) ||
+                belegung.haelt_spalte(schluessel, d, p, rechte_spalte(klasse)))
                 ++einsatz.in_klasse;
         }
     einsatz.frei = !belegung.haelt(schluessel, tag, stunde);

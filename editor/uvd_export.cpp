@@ -64,8 +64,8 @@ private:
     // One subject for the whole class: its right-hand subject is empty or the left-hand one.
     bool ganze_klasse(int tag, int stunde, int klasse) const
     {
-        const auto rechts = plan_.slot(tag, stunde, 2 * klasse).fach.text();
-        return rechts.empty() || rechts == plan_.slot(tag, stunde, 2 * klasse - 1).fach.text();
+        const auto rechts = plan_.rechte_stunde(tag, stunde, klasse).fach.text();
+        return rechts.empty() || rechts == plan_.linke_stunde(tag, stunde, klasse).fach.text();
     }
 
     bool gleicher_unterricht(int tag, int stunde, int spalte, std::string_view lehrer, std::string_view fach) const

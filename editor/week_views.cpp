@@ -94,8 +94,8 @@ void zeichne_klassenwoche(ui::Canvas& c, const plantyp& plan, const optionen_t& 
         for (int p = 1; p <= stunden; ++p) {
             const int x = klassen_spaltenbreite * d;
             const int y = zeilenhoehe * p;
-            const stundentyp& links = plan.slot(d, p, 2 * klasse - 1);
-            const stundentyp& rechts = plan.slot(d, p, 2 * klasse);
+            const stundentyp& links = plan.linke_stunde(d, p, klasse);
+            const stundentyp& rechts = plan.rechte_stunde(d, p, klasse);
             c.text(x + 1, y, links.lehrer.text());
             if (rechts.lehrer.empty()) {
                 c.text(x + 21, y, links.fach.text());

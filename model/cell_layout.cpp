@@ -17,7 +17,7 @@ std::string_view bandtext(const stundentyp& s, band b)
     return {};
 }
 
-bool ist_geteilt(const plantyp& plan, int tag, int stunde, int klasse) { return !plan.slot(tag, stunde, 2 * klasse).leer(); }
+bool ist_geteilt(const plantyp& plan, int tag, int stunde, int klasse) { return !plan.rechte_stunde(tag, stunde, klasse).leer(); }
 
 textplatz textplatz_von(int spalte, int stunde, band b, bool geteilt)
 {

@@ -20,8 +20,8 @@ klassen_strichlisten zaehle_klasse(const plantyp& plan, int klasse)
         return listen;
     for (int d = 1; d <= tage; ++d)
         for (int p = 1; p <= stunden; ++p) {
-            const stundentyp& links = plan.slot(d, p, 2 * klasse - 1);
-            const stundentyp& rechts = plan.slot(d, p, 2 * klasse);
+            const stundentyp& links = plan.linke_stunde(d, p, klasse);
+            const stundentyp& rechts = plan.rechte_stunde(d, p, klasse);
             if (!links.lehrer.empty())
                 listen.lehrer.zaehle(links.lehrer.text());
             if (!rechts.lehrer.empty())

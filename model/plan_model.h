@@ -53,6 +53,15 @@ struct lehrereintrag {
     bool ist_gesperrt(int tag, int stunde) const { return gesperrt[tag - 1][stunde - 1] == 1; }
 };
 
+// The two plan columns of class k: its left lesson and, when the class is
+// split, its right one.
+constexpr int linke_spalte(int klasse) { return 2 * klasse - 1; }
+constexpr int rechte_spalte(int klasse) { return 2 * klasse; }
+
+// The class that owns a plan column (columns 2k-1 and 2k belong to class k).
+constexpr int klasse_der_spalte(int spalte) { return (spalte + 1) / 2; }
+static_assert(klasse_der_spalte(linke_spalte(19)) == 19 && klasse_der_spalte(rechte_spalte(19)) == 19);
+
 // The plan as it lies in the plan file: lessons, classes, times, nothing else.
 struct plantyp {
     stundentyp stundenplan[tage][stunden][spalten];
@@ -62,6 +71,10 @@ struct plantyp {
     // Indexes start at 1, as everywhere in the plan.
     stundentyp& slot(int tag, int stunde, int spalte) { return stundenplan[tag - 1][stunde - 1][spalte - 1]; }
     const stundentyp& slot(int tag, int stunde, int spalte) const { return stundenplan[tag - 1][stunde - 1][spalte - 1]; }
+    stundentyp& linke_stunde(int tag, int stunde, int k) { return slot(tag, stunde, linke_spalte(k)); }
+    const stundentyp& linke_stunde(int tag, int stunde, int k) const { return slot(tag, stunde, linke_spalte(k)); }
+    stundentyp& rechte_stunde(int tag, int stunde, int k) { return slot(tag, stunde, rechte_spalte(k)); }
+    const stundentyp& rechte_stunde(int tag, int stunde, int k) const { return slot(tag, stunde, rechte_spalte(k)); }
     klassentyp& klasse(int k) { return klassen[k - 1]; }
     const klassentyp& klasse(int k) const { return klassen[k - 1]; }
     zeittyp& zeit(int stunde) { return zeiten[stunde - 1]; }
@@ -91,8 +104,5 @@ static_assert(std::is_trivially_copyable_v<lehrertabelle_t> && std::is_standard_
 inline constexpr std::array<std::string_view, 7> tage_kurz = {"", "Mo", "Di", "Mi", "Do", "Fr", "Sa"};
 inline constexpr std::array<std::string_view, 7> tage_lang = {
     "", "Montag", "Dienstag", "Mittwoch", "Donnerstag", "Freitag", "Samstag"};
-
-// The class that owns a plan column (columns 2k-1 and 2k belong to class k).
-constexpr int klasse_der_spalte(int spalte) { return (spalte + 1) / 2; }
 
 } // namespace model

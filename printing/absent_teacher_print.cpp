@@ -35,7 +35,7 @@ int stunden_in_klasse(const model::plantyp& plan, std::string_view code, int kla
     int anzahl = 0;
     for (int d = 1; d <= model::tage; ++d)
         for (int p = 1; p <= model::stunden; ++p)
-            if (plan.slot(d, p, 2 * klasse - 1).lehrer.text() == code || plan.slot(d, p, 2 * klasse).lehrer.text() == code)
+            if (plan.linke_stunde(d, p, klasse).lehrer.text() == code || plan.rechte_stunde(d, p, klasse).lehrer.text() == code)
                 ++anzahl;
     return anzahl;
 }

@@ -104,8 +104,8 @@ void drucke_klassenplan_quer(ui::Printer& drucker, const model::plantyp& plan, c
         beschriftung(blatt, plan, optionen);
         for (int p = 1; p <= model::stunden; ++p)
             for (int d = 1; d <= model::tage; ++d) {
-                const model::stundentyp& l = plan.slot(d, p, 2 * klasse - 1);
-                const model::stundentyp& r = plan.slot(d, p, 2 * klasse);
+                const model::stundentyp& l = plan.linke_stunde(d, p, klasse);
+                const model::stundentyp& r = plan.rechte_stunde(d, p, klasse);
                 if (r.leer())
                     einfacher_slot(blatt, 150 * d, 75 * p, quer_haelfte_von(l, k, namen), unterlegen);
                 else

@@ -12,16 +12,6 @@ namespace {
 
 using model::stundentyp;
 
-const stundentyp& links(const model::plantyp& plan, int tag, int stunde, int klasse)
-{
-    return plan.slot(tag, stunde, 2 * klasse - 1);
-}
-
-const stundentyp& rechts(const model::plantyp& plan, int tag, int stunde, int klasse)
-{
-    return plan.slot(tag, stunde, 2 * klasse);
-}
-
 // Both lessons side by side at size 8, the cell halved by a thin line.
 void geteilte_stunde(druckblatt& blatt, int d, int p, const stundentyp& l, const stundentyp& r)
 {
@@ -46,8 +36,8 @@ void stunden(druckblatt& blatt, const model::plantyp& plan, int klasse)
 {
     for (int d = 1; d <= model::tage; ++d)
         for (int p = 1; p <= model::stunden; ++p) {
-            const stundentyp& l = links(plan, d, p, klasse);
-            const stundentyp& r = rechts(plan, d, p, klasse);
+            const stundentyp& l = plan.linke_stunde(d, p, klasse);
+            const stundentyp& r = plan.rechte_stunde(d, p, klasse);
             if (r.leer())
                 schreibe_wochenzelle(blatt, d, p, wochenzelle{l.lehrer.str(), l.fach.str(), l.fach.str(), l.raum.str()});
             else
@@ -112,7 +102,7 @@ std::uint16_t gesamtstunden(const model::plantyp& plan, int klasse)
         return gesamt;
     for (int d = 1; d <= model::tage; ++d)
         for (int p = 1; p <= model::stunden; ++p)
-            if (!links(plan, d, p, klasse).lehrer.empty() || !rechts(plan, d, p, klasse).lehrer.empty())
+            if (!plan.linke_stunde(d, p, klasse).lehrer.empty() || !plan.rechte_stunde(d, p, klasse).lehrer.empty())
                 ++gesamt;
     return gesamt;
 }

@@ -93,8 +93,8 @@ void zeichne_zelle(druckblatt& b, const model::plantyp& plan, const model::optio
 {
     const int x = zellbreite * k;
     const int y = zellhoehe * stunde;
-    const int links = 2 * k - 1;
-    const int rechts = 2 * k;
+    const int links = model::linke_spalte(k);
+    const int rechts = model::rechte_spalte(k);
     const model::stundentyp& linke = plan.slot(tag, stunde, links);
     const model::stundentyp& rechte = plan.slot(tag, stunde, rechts);
     if (!model::ist_geteilt(plan, tag, stunde, k)) {

@@ -73,8 +73,8 @@ void zeichne_zelle(druckblatt& b, const block& bl, const model::plantyp& plan, c
     const int x = spaltenbreite * k;
     const int y = bl.zeile(j);
     const int stunde = j + bl.art.erste_stunde - 1;
-    const model::stundentyp& linke = plan.slot(bl.tag, stunde, 2 * k - 1);
-    const model::stundentyp& rechte = plan.slot(bl.tag, stunde, 2 * k);
+    const model::stundentyp& linke = plan.linke_stunde(bl.tag, stunde, k);
+    const model::stundentyp& rechte = plan.rechte_stunde(bl.tag, stunde, k);
     unterlege(b, optionen, linke, x, y, bl.art);
     const int text_y = y + bl.art.versatz;
     if (rechte.lehrer.empty()) {

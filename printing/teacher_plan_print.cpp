@@ -89,7 +89,7 @@ std::vector<fachzaehlung> zaehle_faecher_des_lehrers(const model::plantyp& plan,
         std::vector<std::string> faecher;
         for (int d = 1; d <= model::tage; ++d)
             for (int p = 1; p <= model::stunden; ++p)
-                for (int c : {2 * k - 1, 2 * k})
+                for (int c : {model::linke_spalte(k), model::rechte_spalte(k)})
                     if (des_lehrers(plan.slot(d, p, c), lehrer))
                         faecher.push_back(plan.slot(d, p, c).fach.str());
         std::sort(faecher.begin(), faecher.end());

@@ -27,8 +27,8 @@ bool unterrichtet_klasse(const model::plantyp& plan, std::string_view lehrer, in
         return false;
     for (int tag = 1; tag <= model::tage; ++tag)
         for (int stunde = 1; stunde <= model::stunden; ++stunde)
-            if (plan.slot(tag, stunde, 2 * klasse - 1).lehrer.text() == lehrer
-                || plan.slot(tag, stunde, 2 * klasse).lehrer.text() == lehrer)
+            if (plan.linke_stunde(tag, stunde, klasse).lehrer.text() == lehrer
+                || plan.rechte_stunde(tag, stunde, klasse).lehrer.text() == lehrer)
                 return true;
     return false;
 }

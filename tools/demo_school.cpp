@@ -217,7 +217,7 @@ int am_tag(const plantyp& plan, int tag, int k, std::string_view fach_kuerzel)
 {
     int anzahl = 0;
     for (int stunde = 1; stunde <= model::stunden; ++stunde)
-        anzahl += plan.slot(tag, stunde, 2 * k - 1).fach.text() == fach_kuerzel ? 1 : 0;
+        anzahl += plan.linke_stunde(tag, stunde, k).fach.text() == fach_kuerzel ? 1 : 0;
     return anzahl;
 }
 
@@ -234,7 +234,7 @@ void setze(model::stundentyp& slot, std::string_view lehrer, std::string_view fa
 // and room are free, and the lesson from there comes into the gap.
 bool fuelle_luecke(plantyp& plan, int tag, int stunde, int k, std::vector<stunde_offen>& offen)
 {
-    const int spalte = 2 * k - 1;
+    const int spalte = model::linke_spalte(k);
     for (std::size_t i = 0; i < offen.size(); ++i)
         for (int tag2 = 1; tag2 <= schultage; ++tag2)
             for (int stunde2 = 1; stunde2 <= model::stunden; ++stunde2) {
@@ -287,7 +287,7 @@ void verteile(plantyp& plan)
                     if (gefunden == liste.size())
                         continue;
                     const stunde_offen& s = liste[gefunden];
-                    setze(plan.slot(tag, stunde, 2 * k - 1), s.lehrer, s.fach, s.raum);
+                    setze(plan.linke_stunde(tag, stunde, k), s.lehrer, s.fach, s.raum);
                     liste.erase(liste.begin() + static_cast<std::ptrdiff_t>(gefunden));
                     break;
                 }
@@ -296,7 +296,7 @@ void verteile(plantyp& plan)
         for (int tag = 1; tag <= schultage; ++tag)
             for (int stunde = 1; stunde <= letzte_stunde(klassen[static_cast<std::size_t>(k - 1)].jahrgang, tag);
                  ++stunde)
-                if (plan.slot(tag, stunde, 2 * k - 1).leer())
+                if (plan.linke_stunde(tag, stunde, k).leer())
                     fuelle_luecke(plan, tag, stunde, k, offen[static_cast<std::size_t>(k - 1)]);
 }
 

@@ -40,7 +40,7 @@ protected:
     {
         for (int tag = 1; tag <= tage; ++tag)
             for (int stunde = 1; stunde <= stunden; ++stunde)
-                for (const int spalte : {2 * k - 1, 2 * k}) {
+                for (const int spalte : {linke_spalte(k), rechte_spalte(k)}) {
                     const stundentyp& s = plan.slot(tag, stunde, spalte);
                     EXPECT_TRUE(s.leer()) << tag << "/" << stunde << "/" << spalte;
                     EXPECT_EQ(s.verzichtbar.length, 0);
@@ -161,7 +161,7 @@ TEST_F(ColumnCommandsTest, InsertMovesEveryClassFromTheSelectedOneOn)
 {
     for (int k = 1; k <= klassen_anzahl; ++k) {
         setze_klasse(k, std::to_string(k));
-        setze(k % tage + 1, k % stunden + 1, 2 * k, std::to_string(k));
+        setze(k % tage + 1, k % stunden + 1, rechte_spalte(k), std::to_string(k));
     }
     spalte_einfuegen(plan, 3);
 
@@ -170,7 +170,7 @@ TEST_F(ColumnCommandsTest, InsertMovesEveryClassFromTheSelectedOneOn)
     erwarte_leere_spalten(3);
     for (int k = 4; k <= klassen_anzahl; ++k) {
         EXPECT_EQ(plan.klasse(k).klasse, std::to_string(k - 1));
-        EXPECT_EQ(plan.slot((k - 1) % tage + 1, (k - 1) % stunden + 1, 2 * k).lehrer, std::to_string(k - 1));
+        EXPECT_EQ(plan.rechte_stunde((k - 1) % tage + 1, (k - 1) % stunden + 1, k).lehrer, std::to_string(k - 1));
     }
 }
 
@@ -179,13 +179,13 @@ TEST_F(ColumnCommandsTest, DeleteAtClass1MovesTheRestLeftAndEmptiesClass20)
     setze_klasse(1, "5a", "AA");
     for (int k = 2; k <= klassen_anzahl; ++k) {
         setze_klasse(k, std::to_string(k));
-        setze(2, 3, 2 * k - 1, std::to_string(k)).verzichtbar.assign(k == 7 ? "v" : "");
+        setze(2, 3, linke_spalte(k), std::to_string(k)).verzichtbar.assign(k == 7 ? "v" : "");
     }
     spalte_loeschen(plan, 1);
 
     for (int k = 1; k < klassen_anzahl; ++k) {
         EXPECT_EQ(plan.klasse(k).klasse, std::to_string(k + 1));
-        EXPECT_EQ(plan.slot(2, 3, 2 * k - 1).lehrer, std::to_string(k + 1));
+        EXPECT_EQ(plan.linke_stunde(2, 3, k).lehrer, std::to_string(k + 1));
     }
     EXPECT_TRUE(plan.slot(2, 3, 11).ist_verzichtbar()); // class 7 became class 6
     erwarte_leere_klassendaten(plan.klasse(20));

@@ -376,7 +376,7 @@ TEST_F(SideViewsTest, AllClassesShowTargetsAndActualPeriodsOfNamedClasses)
     for (const Fall& f : faelle) {
         klasse(f.k, f.name, f.soll);
         for (int p = 1; p <= f.stunden; ++p)
-            setze(5, p, 2 * f.k - 1, "Mü");
+            setze(5, p, linke_spalte(f.k), "Mü");
     }
     zeichne_alle_klassen(c, plan);
 
@@ -412,7 +412,7 @@ TEST_F(SideViewsTest, TargetThatIsNoNumberIsShownAndComparedWithNothing)
     klasse(2, "5b", "1x");
     klasse(3, "5c", "0");
     for (int k = 1; k <= 3; ++k)
-        setze(1, 1, 2 * k - 1, "Mü");
+        setze(1, 1, linke_spalte(k), "Mü");
     zeichne_alle_klassen(c, plan); // no ConvertError: the view is drawn after every click
     EXPECT_EQ(text_bei(c, 53, 35), "1x");
     ASSERT_EQ(texte_bei(c, 53, 65).size(), 1u);

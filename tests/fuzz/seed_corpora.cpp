@@ -53,13 +53,13 @@ void plan_seeds(const fs::path& folder)
     for (int d = 1; d <= model::tage; ++d)
         for (int p = 1; p <= model::stunden; ++p)
             for (int k = 1; k <= model::klassen_anzahl; ++k) {
-                model::stundentyp& links = plan->slot(d, p, 2 * k - 1);
+                model::stundentyp& links = plan->linke_stunde(d, p, k);
                 links.lehrer.assign(code(k * 7 + p * 3 + d));
                 links.fach.assign((k + p) % 4 == 0 ? "fö" : "M");
                 links.raum.assign(std::to_string(100 + (k * 5 + p) % 30));
                 links.verzichtbar.assign((k + p) % 5 == 0 ? "v" : "");
                 if ((k + p + d) % 3 == 0) {
-                    model::stundentyp& rechts = plan->slot(d, p, 2 * k);
+                    model::stundentyp& rechts = plan->rechte_stunde(d, p, k);
                     rechts.lehrer.assign(code(k * 11 + p));
                     rechts.fach.assign("Sp");
                     rechts.raum.assign("tu");

@@ -52,7 +52,7 @@ TEST_F(DemoSchoolFiles, EightClassesWithTimesAndAFullWeek)
     for (int tag = 1; tag <= model::tage; ++tag)
         for (int k = 1; k <= 8; ++k)
             for (int stunde = 1; stunde <= 6; ++stunde) {
-                const model::stundentyp& slot = plan->slot(tag, stunde, 2 * k - 1);
+                const model::stundentyp& slot = plan->linke_stunde(tag, stunde, k);
                 // Monday to Friday every class has its first six periods; Saturday is free.
                 EXPECT_EQ(slot.lehrer.empty() || slot.fach.empty() || slot.raum.empty(), tag == 6)
                     << tag << " " << stunde << " " << k;
