@@ -12,12 +12,10 @@ namespace cardindex {
 
 namespace {
 
-ui::Prompter& prompter() { return ui::qt::Application::instance().prompter(); }
-
 void melde_nicht_geladene(int abgewiesen)
 {
     if (abgewiesen > 0)
-        prompter().inform(nicht_geladen_meldung(abgewiesen));
+        ui::qt::prompter().inform(nicht_geladen_meldung(abgewiesen));
 }
 
 } // namespace

@@ -7,7 +7,6 @@
 
 #include <QPushButton>
 #include <QStyle>
-#include <stdexcept>
 #include <string>
 
 namespace cardindex {
@@ -29,21 +28,23 @@ Tfrm_lehrerkartei_druck::Tfrm_lehrerkartei_druck(QWidget* parent) : ui::qt::Form
     setPalette(farben);
     set_fixed_frame(true);
 
-    buttons_[1] = knopf("Adressliste", 16, ui::ModalResult::yes);
-    buttons_[2] = knopf("Adressliste Lehrer", 56, ui::ModalResult::no);
-    buttons_[3] = knopf("Geburtstagskalender", 96, ui::ModalResult::retry);
-    buttons_[4] = knopf("Karte drucken", 136, ui::ModalResult::ignore);
-    BitBtn1_ = knopf("Abbrechen", 200, ui::ModalResult::abort);
-    BitBtn1_->setIcon(style()->standardIcon(QStyle::SP_DialogAbortButton));
+    Button1 = knopf("Adressliste", 16, ui::ModalResult::yes);
+    Button2 = knopf("Adressliste Lehrer", 56, ui::ModalResult::no);
+    Button3 = knopf("Geburtstagskalender", 96, ui::ModalResult::retry);
+    Button4 = knopf("Karte drucken", 136, ui::ModalResult::ignore);
+    BitBtn1 = knopf("Abbrechen", 200, ui::ModalResult::abort);
+    BitBtn1->setIcon(style()->standardIcon(QStyle::SP_DialogAbortButton));
 
-    for (int i = 1; i <= 4; ++i)
-        buttons_[static_cast<std::size_t>(i)]->setObjectName(QStringLiteral("Button%1").arg(i));
-    BitBtn1_->setObjectName(QStringLiteral("BitBtn1"));
+    Button1->setObjectName(QStringLiteral("Button1"));
+    Button2->setObjectName(QStringLiteral("Button2"));
+    Button3->setObjectName(QStringLiteral("Button3"));
+    Button4->setObjectName(QStringLiteral("Button4"));
+    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
 
-    QWidget::setTabOrder(buttons_[1], buttons_[2]);
-    QWidget::setTabOrder(buttons_[2], buttons_[3]);
-    QWidget::setTabOrder(buttons_[3], BitBtn1_);
-    QWidget::setTabOrder(BitBtn1_, buttons_[4]);
+    QWidget::setTabOrder(Button1, Button2);
+    QWidget::setTabOrder(Button2, Button3);
+    QWidget::setTabOrder(Button3, BitBtn1);
+    QWidget::setTabOrder(BitBtn1, Button4);
 }
 
 QPushButton* Tfrm_lehrerkartei_druck::knopf(const char* beschriftung, int oben, ui::ModalResult ergebnis)
@@ -54,14 +55,5 @@ QPushButton* Tfrm_lehrerkartei_druck::knopf(const char* beschriftung, int oben, 
             ui::qt::Application::instance().handler([this, ergebnis] { close_with(ergebnis); }));
     return knopf;
 }
-
-QPushButton& Tfrm_lehrerkartei_druck::button(int nummer)
-{
-    if (nummer < 1 || nummer > 4)
-        throw std::out_of_range("no button of number " + std::to_string(nummer));
-    return *buttons_[static_cast<std::size_t>(nummer)];
-}
-
-QPushButton& Tfrm_lehrerkartei_druck::abbrechen_button() { return *BitBtn1_; }
 
 } // namespace cardindex

@@ -2,7 +2,6 @@
 
 #include "ui/qt/form.h"
 
-#include <array>
 
 class QPushButton;
 
@@ -16,14 +15,15 @@ class Tfrm_lehrerkartei_druck : public ui::qt::Form {
 public:
     explicit Tfrm_lehrerkartei_druck(QWidget* parent = nullptr);
 
-    QPushButton& button(int nummer); // Button1 to Button4
-    QPushButton& abbrechen_button(); // BitBtn1
+    QPushButton* Button1 = nullptr; // "Adressliste"
+    QPushButton* Button2 = nullptr; // "Adressliste Lehrer"
+    QPushButton* Button3 = nullptr; // "Geburtstagskalender"
+    QPushButton* Button4 = nullptr; // "Karte drucken"
+    QPushButton* BitBtn1 = nullptr; // "Abbrechen"
 
 private:
     QPushButton* knopf(const char* beschriftung, int oben, ui::ModalResult ergebnis);
 
-    std::array<QPushButton*, 5> buttons_{};
-    QPushButton* BitBtn1_ = nullptr;
 };
 
 } // namespace cardindex

@@ -35,8 +35,6 @@ constexpr int feld_hoehe = 24;
 constexpr int knopf_oben = 504;
 constexpr int knopf_groesse = 41;
 
-ui::Prompter& prompter() { return ui::qt::Application::instance().prompter(); }
-
 // The control of that number; the numbers without a control are refused.
 template <class Control, std::size_t N>
 Control& nummeriert(const std::array<Control*, N>& controls, int nummer)
@@ -186,7 +184,7 @@ void Tfrm_lehrerkartei::baue_kartenfelder()
     ui::qt::place(check_box, 632, 256, 81, 17);
     check_box->on_mouse_up = [this] { CheckBox1MouseUp(); };
     check_box->on_exit = [this] { CheckBox1Exit(); };
-    CheckBox1_ = check_box;
+    CheckBox1 = check_box;
 }
 
 // The band that only a teacher's card shows; Panel1 covers it otherwise.
@@ -206,10 +204,10 @@ void Tfrm_lehrerkartei::baue_lehrerfelder()
     text_feld(7, "Kürzel (2 Buchstaben):", 16, 460, true, 200, 456, 49, &karteikarte::kuerzel2);
 
     beschriftung("gesperrte Stunden:", 264, 304, false);
-    Image1_ = new ui::qt::ImageWidget(raster_breite, raster_hoehe, this);
-    Image1_->setObjectName(QStringLiteral("Image1"));
-    Image1_->move(266, 324);
-    Image1_->on_mouse_down = [this](Qt::MouseButton, int x, int y) { Image1MouseDown(x, y); };
+    Image1 = new ui::qt::ImageWidget(raster_breite, raster_hoehe, this);
+    Image1->setObjectName(QStringLiteral("Image1"));
+    Image1->move(266, 324);
+    Image1->on_mouse_down = [this](Qt::MouseButton, int x, int y) { Image1MouseDown(x, y); };
 
     text_feld(6, "Kürzel (4 Buchst.):", 432, 313, true, 432, 328, 121, &karteikarte::kuerzel4);
     edits_[6]->set_max_typed_length(4);
@@ -222,11 +220,11 @@ void Tfrm_lehrerkartei::baue_lehrerfelder()
     auswahl_feld(1, "Statistik-relevant?", 576, 432, true, 576, 448, 121, {"ja", "nein"},
                  &karteikarte::statistik_relevant);
 
-    Panel1_ = new QWidget(this);
-    Panel1_->setObjectName(QStringLiteral("Panel1"));
-    Panel1_->setAutoFillBackground(true);
-    ui::qt::place(Panel1_, 0, 288, 713, 201);
-    Panel1_->raise();
+    Panel1 = new QWidget(this);
+    Panel1->setObjectName(QStringLiteral("Panel1"));
+    Panel1->setAutoFillBackground(true);
+    ui::qt::place(Panel1, 0, 288, 713, 201);
+    Panel1->raise();
 }
 
 ui::qt::SpeedButton* Tfrm_lehrerkartei::speed_knopf(int nummer, int links)
@@ -266,11 +264,11 @@ void Tfrm_lehrerkartei::baue_knopfleiste()
     speed_buttons_[5]->on_click = [this] { SpeedButton5Click(); };
     speed_buttons_[6]->on_click = [this] { SpeedButton6Click(); };
 
-    BitBtn1_ = new QPushButton(stil->standardIcon(QStyle::SP_DialogOkButton), QStringLiteral("OK"), this);
-    BitBtn1_->setObjectName(QStringLiteral("BitBtn1"));
-    BitBtn1_->setAutoDefault(false); // Return in a field does not close the window
-    ui::qt::place(BitBtn1_, 424, knopf_oben, 281, knopf_groesse);
-    connect(BitBtn1_, &QPushButton::clicked, this, ui::qt::Application::instance().handler([this] { BitBtn1Click(); }));
+    BitBtn1 = new QPushButton(stil->standardIcon(QStyle::SP_DialogOkButton), QStringLiteral("OK"), this);
+    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
+    BitBtn1->setAutoDefault(false); // Return in a field does not close the window
+    ui::qt::place(BitBtn1, 424, knopf_oben, 281, knopf_groesse);
+    connect(BitBtn1, &QPushButton::clicked, this, ui::qt::Application::instance().handler([this] { BitBtn1Click(); }));
 }
 
 // Two hidden labels carry the fonts of the prints.
@@ -293,9 +291,9 @@ void Tfrm_lehrerkartei::setze_tabulatorfolge()
 {
     const std::vector<QWidget*> folge = {
         edits_[1],  edits_[2],  edits_[3],  edits_[4],  edits_[5],  edits_[6],       edits_[7],       edits_[8],
-        BitBtn1_,   edits_[9],  edits_[10], edits_[11], edits_[12], edits_[13],      edits_[14],      edits_[15],
+        BitBtn1,   edits_[9],  edits_[10], edits_[11], edits_[12], edits_[13],      edits_[14],      edits_[15],
         edits_[16], edits_[17], edits_[18], edits_[19], edits_[20], edits_[21],      edits_[22],      edits_[23],
-        edits_[25], edits_[26], edits_[27], combo_boxes_[1], combo_boxes_[2], CheckBox1_, edits_[24]};
+        edits_[25], edits_[26], edits_[27], combo_boxes_[1], combo_boxes_[2], CheckBox1, edits_[24]};
     for (std::size_t i = 1; i < folge.size(); ++i)
         QWidget::setTabOrder(folge[i - 1], folge[i]);
     edits_[1]->setFocus();
@@ -307,7 +305,7 @@ void Tfrm_lehrerkartei::anzeigen()
 {
     for (const auto& bindung : bindungen_)
         bindung.zeigen(kartei_.karte);
-    CheckBox1_->setChecked(kartei_.karte.ist_lehrer == 1);
+    CheckBox1->setChecked(kartei_.karte.ist_lehrer == 1);
     zeige_lehrerfelder();
     zeichne_raster();
 }
@@ -316,14 +314,14 @@ void Tfrm_lehrerkartei::sichern()
 {
     for (const auto& bindung : bindungen_)
         bindung.sichern(kartei_.karte);
-    kartei_.karte.ist_lehrer = CheckBox1_->isChecked() ? 1 : 0;
+    kartei_.karte.ist_lehrer = CheckBox1->isChecked() ? 1 : 0;
 }
 
-void Tfrm_lehrerkartei::zeige_lehrerfelder() { Panel1_->setVisible(!CheckBox1_->isChecked()); }
+void Tfrm_lehrerkartei::zeige_lehrerfelder() { Panel1->setVisible(!CheckBox1->isChecked()); }
 
 void Tfrm_lehrerkartei::zeichne_raster()
 {
-    ui::qt::ImageWidget::Drawing zeichnung(*Image1_);
+    ui::qt::ImageWidget::Drawing zeichnung(*Image1);
     zeichne_verfuegbarkeit(zeichnung.canvas(), kartei_.karte, optionen_.Stunden081);
 }
 
@@ -337,7 +335,7 @@ void Tfrm_lehrerkartei::FormCreate(const std::string& programm_pfad)
 {
     const int abgewiesen = lade_kartei_beim_start(kartei_, programm_pfad);
     if (abgewiesen > 0)
-        prompter().inform(nicht_geladen_meldung(abgewiesen));
+        ui::qt::prompter().inform(nicht_geladen_meldung(abgewiesen));
 }
 
 void Tfrm_lehrerkartei::alle_lehrer(model::lehrertabelle_t& tabelle) { cardindex::alle_lehrer(kartei_, tabelle); }
@@ -347,7 +345,7 @@ bool Tfrm_lehrerkartei::speichere_kartei(const std::string& name, bool nach_dem_
     for (;;) {
         sichern();
         if (!kartei_.aendern())
-            prompter().inform(kartei_voll_meldung());
+            ui::qt::prompter().inform(kartei_voll_meldung());
         try {
             kartei_.speichern(name);
             return true;
@@ -355,10 +353,10 @@ bool Tfrm_lehrerkartei::speichere_kartei(const std::string& name, bool nach_dem_
             const rtl::FileCreateError mit_dateiname(name, fehler.what());
             if (!nach_dem_zeigen)
                 throw mit_dateiname;
-            prompter().show_error(mit_dateiname.what());
+            ui::qt::prompter().show_error(mit_dateiname.what());
         }
         // OK tries again; so does No to the question when the frame closed it.
-        if (show_modal() != ui::ModalResult::ok && prompter().confirm(model::aenderungen_verwerfen_frage))
+        if (show_modal() != ui::ModalResult::ok && ui::qt::prompter().confirm(model::aenderungen_verwerfen_frage))
             return false;
     }
 }
@@ -378,7 +376,7 @@ bool Tfrm_lehrerkartei::gezeigte_karte_speichern()
 
 void Tfrm_lehrerkartei::melde_volle_kartei()
 {
-    prompter().inform(kartei_voll_meldung());
+    ui::qt::prompter().inform(kartei_voll_meldung());
     anzeigen();
 }
 
@@ -424,7 +422,7 @@ void Tfrm_lehrerkartei::SpeedButton5Click()
 {
     // The shown card is stored before the question, whatever the answer.
     nach_speichern([this] {
-        if (prompter().confirm("Eintrag wirklich löschen ?")) {
+        if (ui::qt::prompter().confirm("Eintrag wirklich löschen ?")) {
             kartei_.loeschen();
             anzeigen();
         }
@@ -523,10 +521,6 @@ void Tfrm_lehrerkartei::CheckBox1MouseUp() { zeige_lehrerfelder(); }
 
 ui::qt::Edit& Tfrm_lehrerkartei::edit(int nummer) { return nummeriert(edits_, nummer); }
 QComboBox& Tfrm_lehrerkartei::combo_box(int nummer) { return nummeriert(combo_boxes_, nummer); }
-QCheckBox& Tfrm_lehrerkartei::check_box() { return *CheckBox1_; }
-QWidget& Tfrm_lehrerkartei::panel() { return *Panel1_; }
-ui::qt::ImageWidget& Tfrm_lehrerkartei::image() { return *Image1_; }
 ui::qt::SpeedButton& Tfrm_lehrerkartei::speed_button(int nummer) { return nummeriert(speed_buttons_, nummer); }
-QPushButton& Tfrm_lehrerkartei::ok_button() { return *BitBtn1_; }
 
 } // namespace cardindex

@@ -76,15 +76,16 @@ public:
     void CheckBox1Exit();
     void CheckBox1MouseUp();
 
-    // The controls, by the numbers of their names (Edit1 to Edit27, ComboBox1
-    // and 2, SpeedButton1 to 6).
+    // The numbered controls, by the numbers of their names (Edit1 to Edit27,
+    // ComboBox1 and 2, SpeedButton1 to 6).
     ui::qt::Edit& edit(int nummer);
     QComboBox& combo_box(int nummer);
-    QCheckBox& check_box();
-    QWidget& panel();
-    ui::qt::ImageWidget& image();
     ui::qt::SpeedButton& speed_button(int nummer);
-    QPushButton& ok_button();
+
+    QCheckBox* CheckBox1 = nullptr; // "Lehrer"
+    QWidget* Panel1 = nullptr;      // covers the teacher fields of a card that is no teacher's
+    ui::qt::ImageWidget* Image1 = nullptr;
+    QPushButton* BitBtn1 = nullptr; // "OK"
 
 private:
     // How one control shows a card field and stores it back.
@@ -132,10 +133,6 @@ private:
     std::array<ui::qt::Edit*, 28> edits_{};
     std::array<QComboBox*, 3> combo_boxes_{};
     std::array<ui::qt::SpeedButton*, 7> speed_buttons_{};
-    QCheckBox* CheckBox1_ = nullptr;
-    QWidget* Panel1_ = nullptr;
-    ui::qt::ImageWidget* Image1_ = nullptr;
-    QPushButton* BitBtn1_ = nullptr;
     QLabel* Label20_ = nullptr; // hidden: its font is the prints' value font
     QLabel* Label35_ = nullptr; // hidden: its font is the prints' caption font
     std::vector<feld_bindung> bindungen_;

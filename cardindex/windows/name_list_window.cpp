@@ -12,38 +12,38 @@
 namespace cardindex {
 
 TForm3::TForm3(QWidget* parent)
-    : ui::qt::Form("Namensliste", 287, 351, parent), ListBox1_(new QListWidget(this)), BitBtn1_(new QPushButton(this))
+    : ui::qt::Form("Namensliste", 287, 351, parent), ListBox1(new QListWidget(this)), BitBtn1(new QPushButton(this))
 {
     setFont(ui::qt::form_font());
     set_fixed_frame(true);
 
-    ListBox1_->setObjectName(QStringLiteral("ListBox1"));
-    ListBox1_->setSelectionMode(QAbstractItemView::SingleSelection);
-    ListBox1_->setSortingEnabled(false);
-    ui::qt::place(ListBox1_, 8, 8, 273, 297);
+    ListBox1->setObjectName(QStringLiteral("ListBox1"));
+    ListBox1->setSelectionMode(QAbstractItemView::SingleSelection);
+    ListBox1->setSortingEnabled(false);
+    ui::qt::place(ListBox1, 8, 8, 273, 297);
 
-    BitBtn1_->setObjectName(QStringLiteral("BitBtn1"));
-    BitBtn1_->setText(QStringLiteral("OK"));
-    BitBtn1_->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
-    BitBtn1_->setAutoDefault(false);
-    ui::qt::place(BitBtn1_, 136, 312, 145, 33);
-    connect(BitBtn1_, &QPushButton::clicked, this,
+    BitBtn1->setObjectName(QStringLiteral("BitBtn1"));
+    BitBtn1->setText(QStringLiteral("OK"));
+    BitBtn1->setIcon(style()->standardIcon(QStyle::SP_DialogOkButton));
+    BitBtn1->setAutoDefault(false);
+    ui::qt::place(BitBtn1, 136, 312, 145, 33);
+    connect(BitBtn1, &QPushButton::clicked, this,
             ui::qt::Application::instance().handler([this] { close_with(ui::ModalResult::ok); }));
 }
 
 void TForm3::setze_namen(const std::vector<std::string>& namen)
 {
-    ListBox1_->clear();
+    ListBox1->clear();
     for (const auto& name : namen)
-        ListBox1_->addItem(ui::qt::from_ansi(name));
+        ListBox1->addItem(ui::qt::from_ansi(name));
 }
 
 int TForm3::ausgewaehlter_eintrag() const
 {
     // The current row alone is not a choice: the list makes its first row
     // current when it gets the focus, without selecting it.
-    const QList<QListWidgetItem*> gewaehlt = ListBox1_->selectedItems();
-    return gewaehlt.isEmpty() ? -1 : ListBox1_->row(gewaehlt.front());
+    const QList<QListWidgetItem*> gewaehlt = ListBox1->selectedItems();
+    return gewaehlt.isEmpty() ? -1 : ListBox1->row(gewaehlt.front());
 }
 
 } // namespace cardindex

@@ -21,12 +21,8 @@ public:
     // The position of the selected item, counted from 0; -1 when none is selected.
     int ausgewaehlter_eintrag() const;
 
-    QListWidget& list_box() { return *ListBox1_; }
-    QPushButton& ok_button() { return *BitBtn1_; }
-
-private:
-    QListWidget* ListBox1_;
-    QPushButton* BitBtn1_;
+    QListWidget* ListBox1;
+    QPushButton* BitBtn1; // "OK"
 };
 
 } // namespace cardindex

@@ -51,14 +51,14 @@ TForm1::TForm1(ui::qt::Application& app, Anbindung anbindung)
                                                                     ui::Registry::default_path());
     set_fixed_frame(true);
     setFont(ui::qt::pixel_font("MS Sans Serif", 10));
-    build_controls();
+    baue_steuerelemente();
     app_.installEventFilter(this);
     FormCreate();
 }
 
 TForm1::~TForm1() = default;
 
-void TForm1::build_controls()
+void TForm1::baue_steuerelemente()
 {
     Label1 = new QLabel(QStringLiteral("Bitte wählen Sie das Programm, das Sie installieren möchten:"), this);
     Label1->setFont(ui::qt::pixel_font("Arial", 16, true));
@@ -140,8 +140,8 @@ void TForm1::FormCreate()
     zustand_.directx_verzeichnis = std::string(launcher::kein_directx);
     const auto zeilen = dienste().setup_inf_lesen();
     if (!zeilen) {
-        mit_titel(app_.prompter(), "Fehler",
-                  [this] { app_.prompter().show_error("Die Datei \" setup.inf \" ist fehlerhaft."); });
+        mit_titel(ui::qt::prompter(), "Fehler",
+                  [this] { ui::qt::prompter().show_error("Die Datei \" setup.inf \" ist fehlerhaft."); });
         programm_beenden(0);
         return;
     }
@@ -228,7 +228,7 @@ void TForm1::aktivierung_zuweisen() { aktivierung_zugewiesen_ = true; }
 
 void TForm1::hinweis(const std::string& text)
 {
-    mit_titel(app_.prompter(), "Informationen", [&] { app_.prompter().inform(text); });
+    mit_titel(ui::qt::prompter(), "Informationen", [&] { ui::qt::prompter().inform(text); });
 }
 
 void TForm1::weiter_fragen()

@@ -73,7 +73,7 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    void build_controls();
+    void baue_steuerelemente();
     void programm_beenden(int code);
     launcher::Dienste& dienste();
 

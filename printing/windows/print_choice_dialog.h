@@ -33,18 +33,20 @@ public:
     // "alle": selects every entry; the dialog stays open.
     void Button1Click();
 
-    QListWidget& list_box() { return *ListBox1_; }
-    QPushButton& alle_button() { return *Button1_; }
-    QPushButton& abbrechen_button() { return *BitBtn2_; }
-    QPushButton& ok_button() { return *BitBtn1_; }
+    QListWidget* ListBox1;
+    QPushButton* Button1; // "alle"
+    QPushButton* BitBtn2; // "Abbrechen"
+    QPushButton* BitBtn1; // "OK"
+
+    // Kept for the main window's print tests until they reach the members.
+    QListWidget& list_box() { return *ListBox1; }
+    QPushButton& alle_button() { return *Button1; }
+    QPushButton& abbrechen_button() { return *BitBtn2; }
+    QPushButton& ok_button() { return *BitBtn1; }
 
 private:
     void eintrag_hinzufuegen(const std::string& eintrag);
 
-    QListWidget* ListBox1_;
-    QPushButton* Button1_;
-    QPushButton* BitBtn2_;
-    QPushButton* BitBtn1_;
     bool sortiert_ = false;
 };
 

@@ -31,8 +31,6 @@ void fuelle(QListWidget& liste, const std::vector<std::string>& eintraege)
 
 void zeige(QLabel& label, std::string_view ansi) { label.setText(ui::qt::from_ansi(ansi)); }
 
-ui::Prompter& prompter() { return ui::qt::Application::instance().prompter(); }
-
 } // namespace
 
 ui::ModalResult TForm5::oeffnen()
@@ -139,7 +137,7 @@ void TForm5::Neu1Click()
 
 void TForm5::oeffnen2Click()
 {
-    const std::optional<std::string> name = prompter().open_file_name(OpenDialog1);
+    const std::optional<std::string> name = ui::qt::prompter().open_file_name(OpenDialog1);
     if (!name)
         return;
     fehlender_lehrer_ = lade_vertretung(*name, vertretung_);
@@ -149,7 +147,7 @@ void TForm5::oeffnen2Click()
 
 void TForm5::speichern1Click()
 {
-    const std::optional<std::string> name = prompter().save_file_name(SaveDialog1);
+    const std::optional<std::string> name = ui::qt::prompter().save_file_name(SaveDialog1);
     if (name)
         speichere_vertretung(*name, vertretung_, fehlender_lehrer_);
 }

@@ -24,7 +24,7 @@ using test::lies_datei;
 using test::nachnamen;
 using test::schreibe_datei;
 using test::setze_text;
-using test::TempFolder;
+using velmora::test::TestFolder;
 using test::vornamen;
 using ::testing::ElementsAre;
 
@@ -58,44 +58,44 @@ TEST(CardFile, LoadsOnlyWholeRecords)
     };
     for (const Fall fall : {Fall{0, 0}, Fall{1299, 0}, Fall{1300, 1}, Fall{2700, 2}}) {
         SCOPED_TRACE(fall.groesse);
-        TempFolder ordner;
+        TestFolder ordner;
         Bytes inhalt = verkette({satz_mit_resten("Erster"), satz_mit_resten("Zweiter"), satz_mit_resten("Dritter")});
         inhalt.resize(fall.groesse);
-        schreibe_datei(ordner.datei("adresslehrdat.int"), inhalt);
+        schreibe_datei(ordner.file("adresslehrdat.int"), inhalt);
 
         lehrertyp kartei;
-        EXPECT_EQ(kartei.laden(ordner.datei("adresslehrdat.int")), 0);
+        EXPECT_EQ(kartei.laden(ordner.file("adresslehrdat.int")), 0);
         EXPECT_EQ(kartei.anzahl(), fall.karten);
     }
 }
 
 TEST(CardFile, LoadAddsToTheStoreAndReversesEqualSurnames)
 {
-    TempFolder ordner;
-    schreibe_datei(ordner.datei("adresslehrdat.int"),
+    TestFolder ordner;
+    schreibe_datei(ordner.file("adresslehrdat.int"),
                    verkette({satz_mit_resten("Meier", "1"), satz_mit_resten("Meier", "2"), satz_mit_resten("Adam")}));
     lehrertyp kartei;
     fuege_ein(kartei, {karte_mit("M")});
 
-    EXPECT_EQ(kartei.laden(ordner.datei("adresslehrdat.int")), 0);
+    EXPECT_EQ(kartei.laden(ordner.file("adresslehrdat.int")), 0);
     EXPECT_THAT(nachnamen(kartei), ElementsAre("Adam", "M", "Meier", "Meier"));
     EXPECT_THAT(vornamen(kartei), ElementsAre("", "", "2", "1"));
     // The last record read is current.
     EXPECT_EQ(kartei.akt_karte, 1);
     EXPECT_EQ(kartei.karte.nachname, "Adam");
 
-    kartei.speichern(ordner.datei("neu.int"));
+    kartei.speichern(ordner.file("neu.int"));
     lehrertyp wieder;
-    wieder.laden(ordner.datei("neu.int"));
+    wieder.laden(ordner.file("neu.int"));
     EXPECT_THAT(vornamen(wieder), ElementsAre("", "", "1", "2")); // reversed again
 }
 
 TEST(CardFile, MissingFileRaisesFileNotFound)
 {
-    TempFolder ordner;
+    TestFolder ordner;
     lehrertyp kartei;
     try {
-        kartei.laden(ordner.datei("adresslehrdat.int"));
+        kartei.laden(ordner.file("adresslehrdat.int"));
         FAIL() << "no error";
     } catch (const rtl::InOutError& fehler) {
         EXPECT_EQ(fehler.code(), 2);
@@ -105,30 +105,30 @@ TEST(CardFile, MissingFileRaisesFileNotFound)
 
 TEST(CardFile, SaveWritesEveryCardAndKeepsTheCurrentOne)
 {
-    TempFolder ordner;
+    TestFolder ordner;
     // Sorted, distinct surnames: a load and save gives the same bytes back,
     // the bytes behind the lengths included.
     const Bytes original = verkette({satz_mit_resten("Adam"), satz_mit_resten("Berg"), satz_mit_resten("Cramer")});
-    schreibe_datei(ordner.datei("alt.int"), original);
+    schreibe_datei(ordner.file("alt.int"), original);
     lehrertyp kartei;
-    kartei.laden(ordner.datei("alt.int"));
+    kartei.laden(ordner.file("alt.int"));
     kartei.gehe_zu(2);
     kartei.karte.nachname.assign("nicht gespeichert");
 
-    kartei.speichern(ordner.datei("adresslehrdat.int"));
-    EXPECT_EQ(lies_datei(ordner.datei("adresslehrdat.int")), original);
+    kartei.speichern(ordner.file("adresslehrdat.int"));
+    EXPECT_EQ(lies_datei(ordner.file("adresslehrdat.int")), original);
     EXPECT_EQ(kartei.akt_karte, 2);
     EXPECT_TRUE(gleich(kartei.karte, kartei.gespeicherte_karte(2)));
 }
 
 TEST(CardFile, SaveOfAnEmptyStoreEmptiesTheFile)
 {
-    TempFolder ordner;
-    schreibe_datei(ordner.datei("adresslehrdat.int"), satz_mit_resten("Alt"));
+    TestFolder ordner;
+    schreibe_datei(ordner.file("adresslehrdat.int"), satz_mit_resten("Alt"));
     lehrertyp kartei;
     kartei.karte = karte_mit("Entwurf");
-    kartei.speichern(ordner.datei("adresslehrdat.int"));
-    EXPECT_TRUE(lies_datei(ordner.datei("adresslehrdat.int")).empty());
+    kartei.speichern(ordner.file("adresslehrdat.int"));
+    EXPECT_TRUE(lies_datei(ordner.file("adresslehrdat.int")).empty());
     EXPECT_EQ(kartei.akt_karte, 0);
     EXPECT_EQ(kartei.karte.nachname, "Entwurf");
 }
@@ -155,8 +155,8 @@ int speichere_mit_grenze(lehrertyp& kartei, const std::string& name, rlim_t gren
 
 TEST(CardFile, FailedSaveLeavesThePreviousFile)
 {
-    TempFolder ordner;
-    const std::string name = ordner.datei("adresslehrdat.int");
+    TestFolder ordner;
+    const std::string name = ordner.file("adresslehrdat.int");
     const Bytes vorher = satz_mit_resten("Vorher");
     schreibe_datei(name, vorher);
     lehrertyp kartei;
@@ -165,18 +165,18 @@ TEST(CardFile, FailedSaveLeavesThePreviousFile)
 
     EXPECT_NE(speichere_mit_grenze(kartei, name, 2000), 0);
     EXPECT_EQ(lies_datei(name), vorher);
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(ordner.pfad()), {}), 1); // no leftover
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(ordner.path()), {}), 1); // no leftover
     EXPECT_EQ(kartei.akt_karte, 2);
     EXPECT_EQ(kartei.anzahl(), 3);
 }
 
 TEST(CardFile, SaveIntoAMissingFolderFails)
 {
-    TempFolder ordner;
+    TestFolder ordner;
     lehrertyp kartei;
     fuege_ein(kartei, {karte_mit("A")});
     try {
-        kartei.speichern(ordner.datei("fehlt/adresslehrdat.int"));
+        kartei.speichern(ordner.file("fehlt/adresslehrdat.int"));
         FAIL() << "no error";
     } catch (const rtl::InOutError& fehler) {
         EXPECT_EQ(fehler.code(), 3);
@@ -187,7 +187,7 @@ TEST(CardFile, SaveIntoAMissingFolderFails)
 // A file of 201 cards: "K000" to "K199", then "A", which would sort first.
 TEST(CardFile, FullStoreLeavesTheRestOfTheFile)
 {
-    TempFolder ordner;
+    TestFolder ordner;
     std::vector<Bytes> saetze;
     for (int i = 0; i < max_karten; ++i) {
         char name[16];
@@ -195,10 +195,10 @@ TEST(CardFile, FullStoreLeavesTheRestOfTheFile)
         saetze.push_back(satz_mit_resten(name));
     }
     saetze.push_back(satz_mit_resten("A", "abgewiesen"));
-    schreibe_datei(ordner.datei("adresslehrdat.int"), verkette(saetze));
+    schreibe_datei(ordner.file("adresslehrdat.int"), verkette(saetze));
 
     auto kartei = std::make_unique<lehrertyp>();
-    EXPECT_EQ(kartei->laden(ordner.datei("adresslehrdat.int")), 1);
+    EXPECT_EQ(kartei->laden(ordner.file("adresslehrdat.int")), 1);
     EXPECT_EQ(kartei->anzahl(), max_karten);
     EXPECT_EQ(kartei->gespeicherte_karte(1).nachname, "K000");
     // The last card taken stays current, and the window's next aendern stores it unchanged.
@@ -220,8 +220,8 @@ TEST(CardFile, SaveKeepsTheRecordsAndBytesThatWereNotLoaded)
     };
     for (const Fall fall : {Fall{max_karten + 3, 17, 3}, Fall{2, 1299, 0}, Fall{max_karten + 1, 0, 1}}) {
         SCOPED_TRACE(fall.saetze);
-        TempFolder ordner;
-        const std::string name = ordner.datei("adresslehrdat.int");
+        TestFolder ordner;
+        const std::string name = ordner.file("adresslehrdat.int");
         std::vector<Bytes> saetze;
         for (int i = fall.saetze - 1; i >= 0; --i) { // the file is not in card order
             char nachname[16];
@@ -281,18 +281,18 @@ karteikarte gefuellte_karte()
 
 TEST(OldTeacherFile, EveryFieldLandsInItsCardField)
 {
-    TempFolder ordner;
+    TestFolder ordner;
     Bytes zweiter = lehrdat_satz("Adler", "AD");
     zweiter[349] = 9; // damaged length: only the field's 2 characters count
     zweiter[350] = 'A';
     zweiter[351] = 'B';
     Bytes inhalt = verkette({lehrdat_satz("M\xFCller", "MU"), zweiter});
     inhalt.resize(inhalt.size() + 405, 0x41); // a trailing part is never read
-    schreibe_datei(ordner.datei("lehrdat.int"), inhalt);
+    schreibe_datei(ordner.file("lehrdat.int"), inhalt);
 
     lehrertyp kartei;
     kartei.karte = gefuellte_karte();
-    EXPECT_EQ(kartei.import_lehrdat(ordner.datei("lehrdat.int")), 0);
+    EXPECT_EQ(kartei.import_lehrdat(ordner.file("lehrdat.int")), 0);
     ASSERT_THAT(nachnamen(kartei), ElementsAre("Adler", "M\xFCller"));
 
     const karteikarte& karte = kartei.gespeicherte_karte(2);
@@ -334,14 +334,14 @@ Bytes lehrer_satz(std::string_view nachname, std::uint8_t ist_lehrer)
 
 TEST(OldAddressFile, EveryFieldLandsInItsCardField)
 {
-    TempFolder ordner;
+    TestFolder ordner;
     Bytes zweiter = lehrer_satz("Berg", 0);
     zweiter[257] = 200; // damaged length: the field's 22 characters, not the remarks behind it
-    schreibe_datei(ordner.datei("lehrer.int"), verkette({lehrer_satz("Schulz", 7), zweiter}));
+    schreibe_datei(ordner.file("lehrer.int"), verkette({lehrer_satz("Schulz", 7), zweiter}));
 
     lehrertyp kartei;
     kartei.karte = gefuellte_karte();
-    EXPECT_EQ(kartei.import_lehrer(ordner.datei("lehrer.int")), 0);
+    EXPECT_EQ(kartei.import_lehrer(ordner.file("lehrer.int")), 0);
     ASSERT_THAT(nachnamen(kartei), ElementsAre("Berg", "Schulz"));
 
     const karteikarte& karte = kartei.gespeicherte_karte(2);
@@ -370,14 +370,14 @@ TEST(OldAddressFile, EveryFieldLandsInItsCardField)
 
 TEST(OldTeacherFile, FullStoreCountsTheRecordsLeft)
 {
-    TempFolder ordner;
-    schreibe_datei(ordner.datei("lehrdat.int"),
+    TestFolder ordner;
+    schreibe_datei(ordner.file("lehrdat.int"),
                    verkette({lehrdat_satz("A", "AA"), lehrdat_satz("B", "BB"), lehrdat_satz("C", "CC")}));
     auto kartei = std::make_unique<lehrertyp>();
     for (int i = 1; i < max_karten; ++i)
         fuege_ein(*kartei, {karte_mit("X")});
 
-    EXPECT_EQ(kartei->import_lehrdat(ordner.datei("lehrdat.int")), 2);
+    EXPECT_EQ(kartei->import_lehrdat(ordner.file("lehrdat.int")), 2);
     EXPECT_EQ(kartei->anzahl(), max_karten);
     EXPECT_EQ(kartei->gespeicherte_karte(1).nachname, "A");
     EXPECT_EQ(kartei->gespeicherte_karte(2).nachname, "X");

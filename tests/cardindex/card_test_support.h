@@ -10,18 +10,6 @@
 
 namespace cardindex::test {
 
-// A fresh folder per test, removed with everything in it afterwards.
-class TempFolder {
-public:
-    // The folder with a closing "/", as programm_pfad has it.
-    const std::string& pfad() const { return pfad_; }
-    std::string datei(std::string_view name) const { return pfad_ + std::string(name); }
-
-private:
-    velmora::test::TestFolder folder_;
-    std::string pfad_ = folder_.path() + "/";
-};
-
 using Bytes = std::vector<std::uint8_t>;
 
 // A card with the given surname; the first name tells cards of one surname apart.

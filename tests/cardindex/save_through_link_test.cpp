@@ -27,14 +27,14 @@ TEST(SaveThroughLink, CardFile)
 TEST(SpecialFiles, CardFileThatIsNoRegularFileIsRefusedAtStart)
 {
     for (const bool pipe : {true, false}) {
-        test::TempFolder ordner;
-        const std::string datei = ordner.datei("adresslehrdat.int");
+        velmora::test::TestFolder ordner;
+        const std::string datei = ordner.file("adresslehrdat.int");
         if (pipe)
             ASSERT_EQ(::mkfifo(datei.c_str(), 0644), 0);
         else
             std::filesystem::create_symlink("/dev/zero", datei);
         lehrertyp kartei;
-        EXPECT_EQ(velmora::test::inout_code([&] { lade_kartei_beim_start(kartei, ordner.pfad()); }), 5) << pipe;
+        EXPECT_EQ(velmora::test::inout_code([&] { lade_kartei_beim_start(kartei, ordner.path() + "/"); }), 5) << pipe;
     }
 }
 

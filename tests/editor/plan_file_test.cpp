@@ -2,6 +2,7 @@
 #include "model/plan_file.h"
 
 #include "rtl/errors.h"
+#include "tests/support/inout_code.h"
 #include "tests/support/test_folder.h"
 #include "tests/support/unprivileged_user.h"
 
@@ -46,18 +47,6 @@ void put_text(std::string& bytes, std::size_t offset, std::string_view text)
 }
 
 std::string bytes_of(const plantyp& plan) { return {reinterpret_cast<const char*>(&plan), sizeof plan}; }
-
-int inout_code_of(const std::function<void()>& action, std::string* message = nullptr)
-{
-    try {
-        action();
-    } catch (const rtl::InOutError& error) {
-        if (message)
-            *message = error.what();
-        return error.code();
-    }
-    return 0;
-}
 
 class PlanFile : public ::testing::Test {
 protected:
@@ -110,7 +99,7 @@ TEST_F(PlanFile, ShortFileIsNotLoadedAndLeavesThePlan)
         fill_plan_with('\x5a');
         const std::string path = folder.write("kurz.vlm", pattern_bytes(size));
         std::string message;
-        EXPECT_EQ(inout_code_of([&] { lade_plan(*plan, path); }, &message), 100) << size << " bytes";
+        EXPECT_EQ(velmora::test::inout_code([&] { lade_plan(*plan, path); }, &message), 100) << size << " bytes";
         EXPECT_EQ(message, "Versuch hinter dem Dateiende zu lesen");
         EXPECT_EQ(bytes_of(*plan), std::string(plan_size, '\x5a')) << size << " bytes";
     }
@@ -137,7 +126,7 @@ TEST_F(PlanFile, FailedSaveKeepsThePreviousFile)
     // A folder standing in the file's place makes the save fail for anyone.
     const std::string target = folder.file("plan.vlm");
     ASSERT_EQ(::mkdir(target.c_str(), 0755), 0);
-    EXPECT_EQ(inout_code_of([&] { speichere_plan(*plan, target); }), 5);
+    EXPECT_EQ(velmora::test::inout_code([&] { speichere_plan(*plan, target); }), 5);
     struct stat info {};
     ASSERT_EQ(::stat(target.c_str(), &info), 0);
     EXPECT_TRUE(S_ISDIR(info.st_mode));
@@ -151,7 +140,7 @@ TEST_F(PlanFile, FailedWriteKeepsThePreviousFile)
     int code = 0;
     {
         const velmora::test::FileSizeLimit limit(plan_size / 2);
-        code = inout_code_of([&] { speichere_plan(*plan, path); });
+        code = velmora::test::inout_code([&] { speichere_plan(*plan, path); });
     }
     EXPECT_EQ(code, EFBIG);
     EXPECT_EQ(TestFolder::read(path), previous);
@@ -168,9 +157,9 @@ TEST_F(PlanFile, SaveIntoAProtectedFolderWritesAWritableFileInPlace)
     const std::string path = folder.write("plan.vlm", pattern_bytes(plan_size));
     fill_plan_with('\x22');
     ::chmod(folder.path().c_str(), 0555);
-    EXPECT_EQ(velmora::test::run_as(*user, folder.path(), [&] { return inout_code_of([&] { speichere_plan(*plan, path); }); }), 0);
+    EXPECT_EQ(velmora::test::run_as(*user, folder.path(), [&] { return velmora::test::inout_code([&] { speichere_plan(*plan, path); }); }), 0);
     EXPECT_EQ(velmora::test::run_as(*user, folder.path(),
-                                    [&] { return inout_code_of([&] { speichere_plan(*plan, folder.file("neu.vlm")); }); }),
+                                    [&] { return velmora::test::inout_code([&] { speichere_plan(*plan, folder.file("neu.vlm")); }); }),
               5);
     ::chmod(folder.path().c_str(), 0755);
     EXPECT_EQ(TestFolder::read(path), std::string(plan_size, '\x22'));
@@ -191,12 +180,12 @@ TEST_F(PlanFile, GermanMessagesForMissingAndRefusedFiles)
     for (const auto& c : cases) {
         fill_plan_with('\x11');
         std::string message;
-        EXPECT_EQ(inout_code_of([&] { lade_plan(*plan, c.path); }, &message), c.code) << c.path;
+        EXPECT_EQ(velmora::test::inout_code([&] { lade_plan(*plan, c.path); }, &message), c.code) << c.path;
         EXPECT_EQ(message, c.message);
         EXPECT_EQ(bytes_of(*plan), std::string(plan_size, '\x11'));
     }
     std::string message;
-    EXPECT_EQ(inout_code_of([&] { speichere_plan(*plan, folder.file("fehlt/plan.vlm")); }, &message), 3);
+    EXPECT_EQ(velmora::test::inout_code([&] { speichere_plan(*plan, folder.file("fehlt/plan.vlm")); }, &message), 3);
     EXPECT_EQ(message, "Ungültiger Dateiname");
 }
 
@@ -211,11 +200,11 @@ TEST_F(PlanFile, ProtectedFileIsRefused)
     // The message travels as the result: 1 when it is the German text.
     EXPECT_EQ(velmora::test::run_as(*user, folder.path(), [&] {
                   std::string message;
-                  const int code = inout_code_of([&] { lade_plan(*plan, path); }, &message);
+                  const int code = velmora::test::inout_code([&] { lade_plan(*plan, path); }, &message);
                   return code == 5 && message == "Dateizugriff verweigert" ? 1 : 0;
               }),
               1);
-    EXPECT_EQ(velmora::test::run_as(*user, folder.path(), [&] { return inout_code_of([&] { speichere_plan(*plan, path); }); }), 5);
+    EXPECT_EQ(velmora::test::run_as(*user, folder.path(), [&] { return velmora::test::inout_code([&] { speichere_plan(*plan, path); }); }), 5);
     ::chmod(path.c_str(), 0644);
     EXPECT_EQ(TestFolder::read(path), previous);
 }

@@ -3,7 +3,7 @@
 #include "tests/support/inout_code.h"
 #include "tests/support/small_disk.h"
 #include "tests/support/unprivileged_user.h"
-#include "tests/ui/scratch_folder.h"
+#include "tests/support/scratch_folder.h"
 
 #include <gtest/gtest.h>
 

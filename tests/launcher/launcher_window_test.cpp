@@ -2,7 +2,7 @@
 #include "launcher/windows/help_window.h"
 #include "launcher/windows/launcher_window.h"
 
-#include "tests/ui/scratch_folder.h"
+#include "tests/support/scratch_folder.h"
 #include "ui/qt/application.h"
 #include "ui/registry.h"
 #include "ui/scripted_prompter.h"

@@ -1,6 +1,6 @@
 #include "launcher/setup_inf.h"
 
-#include "tests/ui/scratch_folder.h"
+#include "tests/support/scratch_folder.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,7 @@
 // The road to the printer against a real CUPS scheduler of the test's own.
 #include "tests/ui/printer_setup_answers.h"
 #include "tests/ui/private_cups.h"
+#include "tests/support/pixel_rows.h"
 #include "ui/qt/qt_printer.h"
 
 #include <gtest/gtest.h>
@@ -25,10 +26,10 @@ QImage first_page(const std::string& pdf)
     return QImage(QString::fromStdString(picture + ".png"));
 }
 
+// The colour at a point given as fractions of the page's width and height.
 ui::Color colour_at(const QImage& page, double x, double y)
 {
-    const QColor c = page.pixelColor(static_cast<int>(x * page.width()), static_cast<int>(y * page.height()));
-    return {static_cast<std::uint8_t>(c.red()), static_cast<std::uint8_t>(c.green()), static_cast<std::uint8_t>(c.blue())};
+    return velmora::test::colour_at(page, static_cast<int>(x * page.width()), static_cast<int>(y * page.height()));
 }
 
 // A page with an underlay in the colour over its upper half.

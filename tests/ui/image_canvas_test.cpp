@@ -1,4 +1,5 @@
 #include "ui/qt/image_canvas.h"
+#include "tests/support/pixel_rows.h"
 
 #include <gtest/gtest.h>
 
@@ -19,37 +20,12 @@ protected:
 
     void SetUp() override { image.fill(Qt::white); }
 
-    Color at(int x, int y) const
-    {
-        const QColor c = image.pixelColor(x, y);
-        return {static_cast<std::uint8_t>(c.red()), static_cast<std::uint8_t>(c.green()),
-                static_cast<std::uint8_t>(c.blue())};
-    }
-
-    // The picture as rows of characters: '.' white, 'r' red, 'y' yellow,
-    // 'k' black, '?' any other colour.
+    Color at(int x, int y) const { return velmora::test::colour_at(image, x, y); }
     std::vector<std::string> rows(int x1, int y1, int x2, int y2) const
     {
-        std::vector<std::string> result;
-        for (int y = y1; y <= y2; ++y) {
-            std::string row;
-            for (int x = x1; x <= x2; ++x) {
-                const Color c = at(x, y);
-                row += c == colors::white ? '.' : c == colors::red ? 'r' : c == colors::yellow ? 'y' : c == colors::black ? 'k' : '?';
-            }
-            result.push_back(row);
-        }
-        return result;
+        return velmora::test::pixel_rows(image, x1, y1, x2, y2);
     }
-
-    int count(Color color) const
-    {
-        int n = 0;
-        for (int y = 0; y < image.height(); ++y)
-            for (int x = 0; x < image.width(); ++x)
-                n += at(x, y) == color;
-        return n;
-    }
+    int count(Color color) const { return velmora::test::count_pixels(image, color); }
 };
 
 TEST_F(ImageCanvasTest, RectangleFillsAndOutlinesWithoutItsRightAndBottomEdge)

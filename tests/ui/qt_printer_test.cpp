@@ -2,6 +2,7 @@
 
 #include "ui/qt/application.h"
 #include "tests/ui/printer_setup_answers.h"
+#include "tests/support/pixel_rows.h"
 
 #include <gtest/gtest.h>
 
@@ -33,39 +34,10 @@ protected:
         image.fill(Qt::white);
     }
 
-    Color at(int x, int y) const
-    {
-        const QColor c = image.pixelColor(x, y);
-        return {static_cast<std::uint8_t>(c.red()), static_cast<std::uint8_t>(c.green()),
-                static_cast<std::uint8_t>(c.blue())};
-    }
-
-    // '.' white, 'k' black, 'r' red, 'y' yellow, '?' anything else.
-    std::string row(int y, int x1, int x2) const
-    {
-        std::string result;
-        for (int x = x1; x <= x2; ++x) {
-            const Color c = at(x, y);
-            result += c == colors::white ? '.' : c == colors::black ? 'k' : c == colors::red ? 'r' : c == colors::yellow ? 'y' : '?';
-        }
-        return result;
-    }
-    std::string column(int x, int y1, int y2) const
-    {
-        std::string result;
-        for (int y = y1; y <= y2; ++y)
-            result += at(x, y) == colors::black ? 'k' : at(x, y) == colors::white ? '.' : '?';
-        return result;
-    }
-
-    int count(Color color) const
-    {
-        int n = 0;
-        for (int y = 0; y < image.height(); ++y)
-            for (int x = 0; x < image.width(); ++x)
-                n += at(x, y) == color;
-        return n;
-    }
+    Color at(int x, int y) const { return velmora::test::colour_at(image, x, y); }
+    std::string row(int y, int x1, int x2) const { return velmora::test::pixel_row(image, y, x1, x2); }
+    std::string column(int x, int y1, int y2) const { return velmora::test::pixel_column(image, x, y1, y2); }
+    int count(Color color) const { return velmora::test::count_pixels(image, color); }
 };
 
 TEST_F(PaperCanvasTest, LinesLeaveOutTheirEndPointAndPensAreDevicePixels)

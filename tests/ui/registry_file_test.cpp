@@ -1,6 +1,6 @@
 #include "ui/registry.h"
 
-#include "scratch_folder.h"
+#include "tests/support/scratch_folder.h"
 
 #include <gtest/gtest.h>
 

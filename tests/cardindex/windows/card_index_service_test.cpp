@@ -36,14 +36,14 @@ protected:
         schreibe_datei(datei, inhalt);
     }
 
-    TempFolder ordner;
+    velmora::test::TestFolder ordner;
     model::Sitzung sitzung;
     kartei_dienste dienste{fenster, kartei, sitzung};
 };
 
 TEST_F(KarteiDiensteTest, LoadEditSaveWritesTheEditIntoTheFile)
 {
-    const std::string datei = ordner.datei("adresslehrdat.int");
+    const std::string datei = ordner.file("adresslehrdat.int");
     schreibe_karten(datei, {"Berg", "Adler"});
     kartei.karte = karte_mit("Alt");
     ASSERT_TRUE(kartei.einfuegen()); // replaced by the load
@@ -67,7 +67,7 @@ TEST_F(KarteiDiensteTest, LoadEditSaveWritesTheEditIntoTheFile)
 
 TEST_F(KarteiDiensteTest, LoadingMoreThanTheStoreHoldsTellsHowManyWereLeftOut)
 {
-    const std::string datei = ordner.datei("adresslehrdat.int");
+    const std::string datei = ordner.file("adresslehrdat.int");
     std::vector<std::string> namen;
     for (int i = 0; i <= max_karten; ++i)
         namen.push_back("K" + std::to_string(1000 + i));
@@ -88,20 +88,20 @@ TEST_F(KarteiDiensteTest, ImportingTheOldTeacherFileShowsItsFirstCard)
     Bytes zweiter(406, 0);
     setze_text(zweiter, 0, "Amsel");
     satz.insert(satz.end(), zweiter.begin(), zweiter.end());
-    schreibe_datei(ordner.datei("lehrdat.int"), satz);
+    schreibe_datei(ordner.file("lehrdat.int"), satz);
 
-    dienste.importiere_lehrdat(ordner.datei("lehrdat.int"));
+    dienste.importiere_lehrdat(ordner.file("lehrdat.int"));
 
     EXPECT_EQ(kartei.anzahl(), 2);
     EXPECT_EQ(fenster.edit(1).ansi_text(), "Amsel");
-    EXPECT_TRUE(fenster.panel().isHidden()) << "imported cards are teachers";
+    EXPECT_TRUE(fenster.Panel1->isHidden()) << "imported cards are teachers";
     EXPECT_EQ(dienste.statistikkuerzel("Zo"), "");
 }
 
 TEST_F(KarteiDiensteTest, AFailedLoadLeavesTheStoreEmptyAndTheWindowAsItWas)
 {
     karten({"Adler"});
-    EXPECT_THROW(dienste.lade_kartei(ordner.datei("adresslehrdat.int")), rtl::InOutError);
+    EXPECT_THROW(dienste.lade_kartei(ordner.file("adresslehrdat.int")), rtl::InOutError);
     EXPECT_EQ(kartei.anzahl(), 0);
     EXPECT_EQ(fenster.edit(1).ansi_text(), "Adler");
 }
@@ -125,12 +125,12 @@ void bei_jedem_zeigen(std::vector<std::function<void(Tfrm_lehrerkartei&)>> schri
 // with the edits; OK tries again, and leaving it by its frame asks.
 TEST_F(KarteiDiensteTest, AFailedSaveKeepsTheEditsForAnotherTry)
 {
-    const std::string datei = ordner.datei("adresslehrdat.int");
+    const std::string datei = ordner.file("adresslehrdat.int");
     schreibe_karten(datei, {"Berg", "Adler"});
     const Bytes vorher = lies_datei(datei);
     const std::string fehler = "Datei \"" + datei + "\" kann nicht erstellt werden. E/A-Fehler 27";
     std::optional<velmora::test::FileSizeLimit> voll;
-    const auto ok = [](Tfrm_lehrerkartei& f) { QTest::mouseClick(&f.ok_button(), Qt::LeftButton); };
+    const auto ok = [](Tfrm_lehrerkartei& f) { QTest::mouseClick(f.BitBtn1, Qt::LeftButton); };
 
     dienste.lade_kartei(datei);
     bei_jedem_zeigen({

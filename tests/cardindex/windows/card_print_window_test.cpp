@@ -7,6 +7,7 @@
 #include <QPushButton>
 
 #include <algorithm>
+#include <array>
 #include <functional>
 #include <stdexcept>
 #include <string>
@@ -16,6 +17,12 @@ namespace cardindex::test {
 namespace {
 
 using ui::DrawOp;
+
+// The print button of that number (Button1 to Button4).
+QPushButton& knopf_nummer(Tfrm_lehrerkartei_druck& form, int nummer)
+{
+    return *std::array{form.Button1, form.Button2, form.Button3, form.Button4}.at(static_cast<std::size_t>(nummer - 1));
+}
 
 // The card window with a recording printer whose pixels are logical units,
 // and the print choice answered by the test.
@@ -41,7 +48,7 @@ protected:
     }
     void drucken_mit(int knopf)
     {
-        drucken([knopf](Tfrm_lehrerkartei_druck& form) { form.button(knopf).click(); });
+        drucken([knopf](Tfrm_lehrerkartei_druck& form) { knopf_nummer(form, knopf).click(); });
     }
 
     // Stores cards of these surnames with the teacher marks and shows card 1.
@@ -137,7 +144,7 @@ TEST_F(KartendruckTest, AbortingOrClosingTheChoicePrintsNothing)
 {
     karten_mit_marke({{"Adler", 1}});
     fenster.edit(10).setText(QStringLiteral("getippt"));
-    drucken([](Tfrm_lehrerkartei_druck& form) { form.abbrechen_button().click(); });
+    drucken([](Tfrm_lehrerkartei_druck& form) { form.BitBtn1->click(); });
     EXPECT_EQ(auswahl.modal_result(), ui::ModalResult::abort);
     drucken([](Tfrm_lehrerkartei_druck& form) { form.reject(); });
 
@@ -207,7 +214,7 @@ TEST_F(KartendruckTest, WithoutAPrinterTheErrorBoxShowsAndNothingIsPrinted)
     ohne_drucker.anzeigen();
     app().modal_hook = [](QDialog& dialog) {
         auto& form = dynamic_cast<Tfrm_lehrerkartei_druck&>(dialog);
-        form.button(3).click();
+        form.Button3->click();
         return form.modal_result();
     };
     ohne_drucker.speed_button(6).click();
@@ -231,11 +238,11 @@ TEST(KartendruckAuswahl, FiveButtonsAtTheLeftInTheirTabOrder)
         ui::ModalResult ergebnis;
     };
     const std::vector<Knopf> knoepfe = {
-        {&auswahl.button(1), "Adressliste", 16, ui::ModalResult::yes},
-        {&auswahl.button(2), "Adressliste Lehrer", 56, ui::ModalResult::no},
-        {&auswahl.button(3), "Geburtstagskalender", 96, ui::ModalResult::retry},
-        {&auswahl.button(4), "Karte drucken", 136, ui::ModalResult::ignore},
-        {&auswahl.abbrechen_button(), "Abbrechen", 200, ui::ModalResult::abort}};
+        {auswahl.Button1, "Adressliste", 16, ui::ModalResult::yes},
+        {auswahl.Button2, "Adressliste Lehrer", 56, ui::ModalResult::no},
+        {auswahl.Button3, "Geburtstagskalender", 96, ui::ModalResult::retry},
+        {auswahl.Button4, "Karte drucken", 136, ui::ModalResult::ignore},
+        {auswahl.BitBtn1, "Abbrechen", 200, ui::ModalResult::abort}};
     for (const auto& k : knoepfe) {
         EXPECT_EQ(k.knopf->text(), QString::fromUtf8(k.beschriftung));
         EXPECT_EQ(k.knopf->geometry(), QRect(8, k.oben, 273, 33)) << k.beschriftung;
@@ -243,11 +250,11 @@ TEST(KartendruckAuswahl, FiveButtonsAtTheLeftInTheirTabOrder)
         EXPECT_EQ(auswahl.modal_result(), k.ergebnis) << k.beschriftung;
     }
 
-    std::vector<QWidget*> folge{&auswahl.button(1)};
+    std::vector<QWidget*> folge{auswahl.Button1};
     for (int i = 0; i < 4; ++i)
         folge.push_back(folge.back()->nextInFocusChain());
-    EXPECT_EQ(folge, (std::vector<QWidget*>{&auswahl.button(1), &auswahl.button(2), &auswahl.button(3),
-                                             &auswahl.abbrechen_button(), &auswahl.button(4)}));
+    EXPECT_EQ(folge, (std::vector<QWidget*>{auswahl.Button1, auswahl.Button2, auswahl.Button3,
+                                             auswahl.BitBtn1, auswahl.Button4}));
 }
 
 } // namespace

@@ -68,8 +68,8 @@ TEST_F(KartenfensterTest, EveryControlShowsItsCardFieldAndStoresItBack)
         EXPECT_EQ(fenster.edit(nummer).ansi_text(), text) << "Edit" << nummer;
     EXPECT_EQ(fenster.combo_box(2).currentText(), QStringLiteral("weiblich"));
     EXPECT_EQ(fenster.combo_box(1).currentText(), QStringLiteral("nein"));
-    EXPECT_TRUE(fenster.check_box().isChecked());
-    EXPECT_TRUE(fenster.panel().isHidden());
+    EXPECT_TRUE(fenster.CheckBox1->isChecked());
+    EXPECT_TRUE(fenster.Panel1->isHidden());
 
     kartei.karte = karteikarte{};
     fenster.sichern();
@@ -126,11 +126,11 @@ TEST_F(KartenfensterTest, TeacherMarkTwoShowsUntickedAndIsStoredAsZero)
     kartei.karte = karte_mit("Imp");
     kartei.karte.ist_lehrer = 2;
     ASSERT_TRUE(kartei.einfuegen());
-    fenster.check_box().setChecked(true);
+    fenster.CheckBox1->setChecked(true);
     fenster.anzeigen();
 
-    EXPECT_FALSE(fenster.check_box().isChecked());
-    EXPECT_FALSE(fenster.panel().isHidden()) << "the teacher fields are covered";
+    EXPECT_FALSE(fenster.CheckBox1->isChecked());
+    EXPECT_FALSE(fenster.Panel1->isHidden()) << "the teacher fields are covered";
     fenster.sichern();
     EXPECT_EQ(kartei.karte.ist_lehrer, 0);
 }
@@ -138,18 +138,18 @@ TEST_F(KartenfensterTest, TeacherMarkTwoShowsUntickedAndIsStoredAsZero)
 TEST_F(KartenfensterTest, TickingByMouseShowsTheTeacherFieldsAtOnceByKeyboardWhenTheFocusLeaves)
 {
     fenster.anzeigen();
-    ASSERT_FALSE(fenster.panel().isHidden());
+    ASSERT_FALSE(fenster.Panel1->isHidden());
 
-    QTest::mouseClick(&fenster.check_box(), Qt::LeftButton);
-    EXPECT_TRUE(fenster.check_box().isChecked());
-    EXPECT_TRUE(fenster.panel().isHidden());
+    QTest::mouseClick(fenster.CheckBox1, Qt::LeftButton);
+    EXPECT_TRUE(fenster.CheckBox1->isChecked());
+    EXPECT_TRUE(fenster.Panel1->isHidden());
 
-    QTest::keyClick(&fenster.check_box(), Qt::Key_Space);
-    EXPECT_FALSE(fenster.check_box().isChecked());
-    EXPECT_TRUE(fenster.panel().isHidden()) << "not before the focus moves on";
+    QTest::keyClick(fenster.CheckBox1, Qt::Key_Space);
+    EXPECT_FALSE(fenster.CheckBox1->isChecked());
+    EXPECT_TRUE(fenster.Panel1->isHidden()) << "not before the focus moves on";
     QFocusEvent verlassen(QEvent::FocusOut, Qt::TabFocusReason);
-    QApplication::sendEvent(&fenster.check_box(), &verlassen);
-    EXPECT_FALSE(fenster.panel().isHidden());
+    QApplication::sendEvent(fenster.CheckBox1, &verlassen);
+    EXPECT_FALSE(fenster.Panel1->isHidden());
 
     EXPECT_EQ(kartei.karte.ist_lehrer, 0) << "the mark reaches the card only through sichern";
 }
@@ -176,7 +176,7 @@ TEST_F(KartenfensterTest, TextsAreCutToTheirFieldsAndTheStatisticsCodeIsTypedWit
 TEST_F(KartenfensterTest, AClickOnTheGridTogglesTheWorkingCopyAndRedraws)
 {
     karten({"Adler"});
-    auto& bild = fenster.image();
+    auto& bild = *fenster.Image1;
     const QColor rot(255, 0, 0);
     ASSERT_NE(bild.image().pixelColor(50, 37), rot);
 
@@ -199,10 +199,10 @@ TEST_F(KartenfensterTest, AClickOnTheGridTogglesTheWorkingCopyAndRedraws)
 TEST_F(KartenfensterTest, Stunden081NumbersTheGridPeriodsFromZero)
 {
     karten({"Adler"});
-    const QImage vorher = fenster.image().image();
+    const QImage vorher = fenster.Image1->image();
     optionen.Stunden081 = true;
     fenster.anzeigen();
-    EXPECT_NE(fenster.image().image(), vorher) << "the labels are drawn anew";
+    EXPECT_NE(fenster.Image1->image(), vorher) << "the labels are drawn anew";
     EXPECT_TRUE(gleich(kartei.karte, kartei.gespeicherte_karte(1)));
 }
 
@@ -230,7 +230,7 @@ TEST_P(NamenslisteTest, ListsTheSurnamesAndJumpsOnlyToASelectedOne)
     int gezeigt = 0;
     app().modal_hook = [&](QDialog& dialog) {
         ++gezeigt;
-        auto& liste = dynamic_cast<TForm3&>(dialog).list_box();
+        auto& liste = *dynamic_cast<TForm3&>(dialog).ListBox1;
         for (int i = 0; i < liste.count(); ++i)
             gelistet.push_back(liste.item(i)->text());
         // The list makes a row current when it gets the focus; that alone is no choice.
@@ -281,14 +281,14 @@ TEST_F(KartenfensterTest, ANewCardIsEmptyAndBecomesCardOne)
     karten({"Adler", "Berg"});
     kartei.gehe_zu(2);
     fenster.anzeigen();
-    fenster.check_box().setChecked(true);
+    fenster.CheckBox1->setChecked(true);
 
     fenster.speed_button(4).click();
 
     EXPECT_EQ(kartei.anzahl(), 3);
     EXPECT_EQ(kartei.akt_karte, 1);
     EXPECT_EQ(gezeigter_nachname(), "");
-    EXPECT_FALSE(fenster.check_box().isChecked());
+    EXPECT_FALSE(fenster.CheckBox1->isChecked());
     EXPECT_EQ(kartei.gespeicherte_karte(3).ist_lehrer, 1) << "the shown card was stored first";
 }
 
@@ -343,29 +343,29 @@ TEST_F(KartenfensterTest, OkStoresTheShownCardAndClosesWithOk)
 {
     karten({"Adler"});
     fenster.edit(1).setText(QStringLiteral("Zander"));
-    fenster.ok_button().click();
+    fenster.BitBtn1->click();
     EXPECT_EQ(fenster.modal_result(), ui::ModalResult::ok);
     EXPECT_EQ(kartei.gespeicherte_karte(1).nachname.str(), "Zander");
 }
 
 TEST_F(KartenfensterTest, StartUpWithoutAnyTeacherFileStartsEmpty)
 {
-    TempFolder ordner;
-    EXPECT_NO_THROW(fenster.FormCreate(ordner.pfad()));
+    velmora::test::TestFolder ordner;
+    EXPECT_NO_THROW(fenster.FormCreate(ordner.path() + "/"));
     EXPECT_EQ(kartei.anzahl(), 0);
 }
 
 TEST_F(KartenfensterTest, StartUpTellsHowManyRecordsAFullStoreLeftOut)
 {
-    TempFolder ordner;
+    velmora::test::TestFolder ordner;
     Bytes datei;
     for (int i = 0; i < max_karten + 2; ++i) {
         const Bytes satz = kartensatz(karte_mit("K" + std::to_string(1000 + i)));
         datei.insert(datei.end(), satz.begin(), satz.end());
     }
-    schreibe_datei(ordner.datei("adresslehrdat.int"), datei);
+    schreibe_datei(ordner.file("adresslehrdat.int"), datei);
 
-    fenster.FormCreate(ordner.pfad());
+    fenster.FormCreate(ordner.path() + "/");
 
     EXPECT_EQ(kartei.anzahl(), max_karten);
     EXPECT_EQ(prompter.texts(Kind::information), std::vector<std::string>{nicht_geladen_meldung(2)});

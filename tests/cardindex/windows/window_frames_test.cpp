@@ -39,14 +39,14 @@ TEST(KarteiFenster, TheNameListClosesWithOkAndOffersOneSelectionAtATime)
     TForm3 namen;
     namen.setze_namen({"Adler", "Berg"});
     EXPECT_EQ(namen.ausgewaehlter_eintrag(), -1);
-    EXPECT_EQ(namen.list_box().selectionMode(), QAbstractItemView::SingleSelection);
-    namen.list_box().item(1)->setSelected(true);
+    EXPECT_EQ(namen.ListBox1->selectionMode(), QAbstractItemView::SingleSelection);
+    namen.ListBox1->item(1)->setSelected(true);
     EXPECT_EQ(namen.ausgewaehlter_eintrag(), 1);
 
     namen.setze_namen({"Corn"});
     EXPECT_EQ(namen.ausgewaehlter_eintrag(), -1) << "filling anew drops the old choice";
 
-    namen.ok_button().click();
+    namen.BitBtn1->click();
     EXPECT_EQ(namen.modal_result(), ui::ModalResult::ok);
 }
 
