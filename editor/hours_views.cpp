@@ -1,4 +1,5 @@
 #include "editor/hours_views.h"
+#include "model/class_tally.h"
 
 #include "editor/side_views.h"
 #include "rtl/convert.h"
@@ -65,18 +66,6 @@ void zeichne_einsatzzeile(ui::Canvas& c, int x0, const lehrereinsatz& einsatz)
 }
 
 } // namespace
-
-int iststunden_der_klasse(const plantyp& plan, int klasse)
-{
-    if (klasse < 1 || klasse > klassen_anzahl)
-        return 0;
-    int ist = 0;
-    for (int d = 1; d <= tage; ++d)
-        for (int p = 1; p <= stunden; ++p)
-            if (!plan.linke_stunde(d, p, klasse).lehrer.empty() || !plan.rechte_stunde(d, p, klasse).lehrer.empty())
-                ++ist;
-    return ist;
-}
 
 lehrerbelegung::lehrerbelegung(const plantyp& plan)
 {

@@ -10,10 +10,6 @@
 
 namespace editor {
 
-// The periods of the week in which class k (1 to 20) has a lesson: a teacher
-// in its left-hand or right-hand column.
-int iststunden_der_klasse(const plantyp& plan, int klasse);
-
 // The teacher codes of every slot of the plan, taken once per drawing so
 // that the 38 entries of "alle Lehrer" look themselves up in the whole week
 // without comparing texts.

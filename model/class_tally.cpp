@@ -34,4 +34,16 @@ klassen_strichlisten zaehle_klasse(const plantyp& plan, int klasse)
     return listen;
 }
 
+int iststunden_der_klasse(const plantyp& plan, int klasse)
+{
+    if (klasse < 1 || klasse > klassen_anzahl)
+        return 0;
+    int ist = 0;
+    for (int d = 1; d <= tage; ++d)
+        for (int p = 1; p <= stunden; ++p)
+            if (!plan.linke_stunde(d, p, klasse).lehrer.empty() || !plan.rechte_stunde(d, p, klasse).lehrer.empty())
+                ++ist;
+    return ist;
+}
+
 } // namespace model

@@ -38,4 +38,9 @@ struct klassen_strichlisten {
 // and the class plan print both show them.
 klassen_strichlisten zaehle_klasse(const plantyp& plan, int klasse);
 
+// The periods of the week in which class k (1 to 20) has a lesson: a teacher
+// in its left-hand or right-hand column. The hours view "alle Klassen" and the
+// class plan print's total show it; 0 for a class number outside 1 to 20.
+int iststunden_der_klasse(const plantyp& plan, int klasse);
+
 } // namespace model

@@ -73,7 +73,7 @@ void kastenlinien(druckblatt& blatt, int y)
         blatt.linie(0, y + 25 * zeile, 750, y + 25 * zeile);
 }
 
-void zaehlungen(druckblatt& blatt, const model::klassen_strichlisten& z, std::uint16_t gesamt)
+void zaehlungen(druckblatt& blatt, const model::klassen_strichlisten& z, int gesamt)
 {
     blatt.stift(1);
     blatt.rahmen(0, 800, 750, 850);
@@ -95,18 +95,6 @@ void kopf(druckblatt& blatt, const model::klassentyp& k, const rtl::Clock& uhr)
 
 } // namespace
 
-std::uint16_t gesamtstunden(const model::plantyp& plan, int klasse)
-{
-    std::uint16_t gesamt = 0;
-    if (klasse < 1 || klasse > model::klassen_anzahl)
-        return gesamt;
-    for (int d = 1; d <= model::tage; ++d)
-        for (int p = 1; p <= model::stunden; ++p)
-            if (!plan.linke_stunde(d, p, klasse).lehrer.empty() || !plan.rechte_stunde(d, p, klasse).lehrer.empty())
-                ++gesamt;
-    return gesamt;
-}
-
 void drucke_klassenplan(ui::Printer& drucker, const model::plantyp& plan, const model::optionen_t& optionen,
                         const rtl::Clock& uhr, int klasse)
 {
@@ -117,7 +105,7 @@ void drucke_klassenplan(ui::Printer& drucker, const model::plantyp& plan, const 
         zeichne_wochenplanseite(blatt, plan, optionen, k.klasse.text());
         stunden(blatt, plan, klasse);
         ecke(blatt, k);
-        zaehlungen(blatt, model::zaehle_klasse(plan, klasse), gesamtstunden(plan, klasse));
+        zaehlungen(blatt, model::zaehle_klasse(plan, klasse), model::iststunden_der_klasse(plan, klasse));
         kopf(blatt, k, uhr);
     });
 }

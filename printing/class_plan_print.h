@@ -11,11 +11,6 @@ namespace printing {
 
 inline constexpr int gedruckte_plaetze = 15; // tally slots the count boxes show
 
-// The periods of the class's week with a teacher in the left or the right
-// lesson, each period once: the total under the count boxes. 0 for a class
-// number outside 1 to 20.
-std::uint16_t gesamtstunden(const model::plantyp& plan, int klasse);
-
 // "Klassenplan": the week of class 1 to 20 on one upright page as one job.
 void drucke_klassenplan(ui::Printer& drucker, const model::plantyp& plan, const model::optionen_t& optionen,
                         const rtl::Clock& uhr, int klasse);

@@ -1,5 +1,6 @@
 // The side views below the day grid, drawn on the recording canvas.
 #include "editor/class_tallies.h"
+#include "model/class_tally.h"
 #include "editor/hours_views.h"
 #include "editor/side_views.h"
 #include "editor/week_views.h"

@@ -106,9 +106,9 @@ TEST_F(ClassPlanPrint, TeachersCountPerLessonSubjectsOncePerPeriodTotalOncePerTa
     EXPECT_EQ(z.faecher.platz(2).name.text(), "Ma");
     EXPECT_EQ(z.faecher.platz(3).name.text(), "Sp");
     EXPECT_EQ(z.faecher.platz(4).name.text(), "Ku");
-    EXPECT_EQ(printing::gesamtstunden(*plan, k), 3)
+    EXPECT_EQ(model::iststunden_der_klasse(*plan, k), 3)
         << "two teachers in one period count once, a subject alone not at all";
-    EXPECT_EQ(printing::gesamtstunden(*plan, 21), 0);
+    EXPECT_EQ(model::iststunden_der_klasse(*plan, 21), 0);
 
     drucke();
     EXPECT_EQ(text_bei(15, 801), "AB");
