@@ -17,7 +17,8 @@ constexpr QRgb schwarz = 0xFF000000;
 
 class SideViewsWindowTest : public MainWindowTest {
 protected:
-    ui::qt::ImageWidget& bild(int nummer) const { return *form->side_images[static_cast<std::size_t>(nummer)]; }
+    // A picture as a user sees it with its page shown.
+    ui::qt::ImageWidget& bild(int nummer) const { return form->seitenbild(nummer); }
 
     // White inside, a black frame of the blanking rectangle, and nothing else.
     bool ist_leer(int nummer) const
