@@ -117,7 +117,7 @@ void TForm1::baue_stundenseite(QWidget* page)
         edit->set_max_typed_length(2);
         const int nummer = static_cast<int>(i) + 1;
         edit->on_change = [this, nummer] { stundenfeld_geaendert(nummer); };
-        lesson_edits[i] = edit;
+        this->*stundenedits[i] = edit;
 
         auto* box = new QCheckBox(page);
         ui::qt::place(box, i < 3 ? 8 : 160, 13 + 40 * static_cast<int>(i % 3), 17, 17);
@@ -125,7 +125,7 @@ void TForm1::baue_stundenseite(QWidget* page)
         box->setFocusPolicy(Qt::ClickFocus);
         box->setAccessibleName(QString("Tabstopp %1").arg(edits[i].hint));
         connect(box, &QCheckBox::toggled, this, app_.handler([edit, box] { edit->set_tab_stop(box->isChecked()); }));
-        check_boxes[i] = box;
+        this->*tabstopp_boxen[i] = box;
     }
 
     BitBtn2 = new ui::qt::EnterButton(page);
@@ -142,9 +142,9 @@ void TForm1::baue_stundenseite(QWidget* page)
     SpeedButton1->setAccessibleName("für nächste Stunde übernehmen");
     SpeedButton1->on_click = [this] { SpeedButton1Click(); };
 
-    for (std::size_t i = 0; i + 1 < lesson_edits.size(); ++i)
-        QWidget::setTabOrder(lesson_edits[i], lesson_edits[i + 1]);
-    QWidget::setTabOrder(lesson_edits[5], BitBtn2);
+    for (int nummer = 1; nummer < 6; ++nummer)
+        QWidget::setTabOrder(stundenedit(nummer), stundenedit(nummer + 1));
+    QWidget::setTabOrder(edit6, BitBtn2);
 }
 
 void TForm1::baue_klassenseite(QWidget* page)

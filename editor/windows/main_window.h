@@ -161,8 +161,23 @@ public:
     QTabWidget* PageControl1;
     ui::qt::StatusPanels* StatusBar1;
     QLabel* Label1;
-    std::array<ui::qt::Edit*, 6> lesson_edits; // edit1 .. edit6
-    std::array<QCheckBox*, 6> check_boxes;     // CheckBox1 .. CheckBox6
+    // The lesson edits: teacher, subject, room of the left lesson, then of the right one.
+    ui::qt::Edit* edit1;
+    ui::qt::Edit* edit2;
+    ui::qt::Edit* edit3;
+    ui::qt::Edit* edit4;
+    ui::qt::Edit* edit5;
+    ui::qt::Edit* edit6;
+    // The tab stop boxes beside edit1 .. edit6.
+    QCheckBox* CheckBox1;
+    QCheckBox* CheckBox2;
+    QCheckBox* CheckBox3;
+    QCheckBox* CheckBox4;
+    QCheckBox* CheckBox5;
+    QCheckBox* CheckBox6;
+    // edit1 .. edit6 and CheckBox1 .. CheckBox6 by their number.
+    ui::qt::Edit* stundenedit(int nummer) const { return this->*stundenedits[static_cast<std::size_t>(nummer - 1)]; }
+    QCheckBox* tabstopp_box(int nummer) const { return this->*tabstopp_boxen[static_cast<std::size_t>(nummer - 1)]; }
     ui::qt::Edit* Edit7;
     ui::qt::Edit* Edit8;
     ui::qt::Edit* Edit9;
@@ -221,6 +236,12 @@ public:
     static const ui::FileDialogSpec SaveDialog1;
 
 protected:
+    static constexpr std::array<ui::qt::Edit* TForm1::*, 6> stundenedits = {
+        &TForm1::edit1, &TForm1::edit2, &TForm1::edit3, &TForm1::edit4, &TForm1::edit5, &TForm1::edit6};
+    static constexpr std::array<QCheckBox* TForm1::*, 6> tabstopp_boxen = {
+        &TForm1::CheckBox1, &TForm1::CheckBox2, &TForm1::CheckBox3,
+        &TForm1::CheckBox4, &TForm1::CheckBox5, &TForm1::CheckBox6};
+
     void resizeEvent(QResizeEvent* event) override;
 
 private:

@@ -72,7 +72,7 @@ void TForm1::lschen1Click()
     // The edits show the emptied cell, while the selection may be another one:
     // nothing of them may reach the selected cell.
     for (int nummer = 1; nummer <= 6; ++nummer)
-        zeige_ohne_speichern(*lesson_edits[static_cast<std::size_t>(nummer - 1)],
+        zeige_ohne_speichern(*stundenedit(nummer),
                              stundenfeld(s_.plan, auswahl_.tag(), p, k, nummer).text());
     status_zeigen(p, k);
 }

@@ -112,7 +112,7 @@ void TForm1::fuelle_stundenfelder()
 {
     const rasterzelle z = auswahl_.zelle();
     for (int nummer = 1; nummer <= 6; ++nummer)
-        lesson_edits[static_cast<std::size_t>(nummer - 1)]->set_ansi_text(
+        stundenedit(nummer)->set_ansi_text(
             stundenfeld(s_.plan, z.tag, z.stunde, z.klasse, nummer).text());
 }
 
@@ -121,7 +121,7 @@ void TForm1::stundenfeld_geaendert(int edit_nummer)
     if (!auswahl_.stundenzelle_gewaehlt())
         return;
     const rasterzelle z = auswahl_.zelle();
-    const std::string text = lesson_edits[static_cast<std::size_t>(edit_nummer - 1)]->ansi_text();
+    const std::string text = stundenedit(edit_nummer)->ansi_text();
     stundenfeld(s_.plan, z.tag, z.stunde, z.klasse, edit_nummer).assign(text);
     feld(z, true);
 }
@@ -162,12 +162,12 @@ void TForm1::zur_naechsten_stunde()
 
 void TForm1::fokus_erster_tabstopp()
 {
-    for (ui::qt::Edit* edit : lesson_edits)
-        if (edit->tab_stop()) {
-            edit->setFocus(Qt::TabFocusReason);
+    for (int nummer = 1; nummer <= 6; ++nummer)
+        if (stundenedit(nummer)->tab_stop()) {
+            stundenedit(nummer)->setFocus(Qt::TabFocusReason);
             return;
         }
-    lesson_edits[0]->setFocus(Qt::OtherFocusReason);
+    edit1->setFocus(Qt::OtherFocusReason);
 }
 
 void TForm1::BitBtn2Enter()

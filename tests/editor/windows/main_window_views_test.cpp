@@ -5,6 +5,7 @@
 
 #include <QAction>
 #include <QImage>
+#include <QTabWidget>
 
 namespace {
 
@@ -184,6 +185,24 @@ TEST_F(SideViewsWindowTest, TargetsThatAreNoNumberLeaveSelectionAndViewsWorking)
     EXPECT_EQ(form->akt_klasse(), 4);
     EXPECT_EQ(form->akt_stunde(), 0);
     EXPECT_TRUE(prompter.errors().empty());
+}
+
+} // namespace
+
+namespace {
+
+// A page not shown gets its pictures of the last lesson cell when the user shows it.
+TEST_F(SideViewsWindowTest, AHiddenPageIsDrawnForTheLastCellWhenShown)
+{
+    neuer_plan();
+    fuelle_stunde();
+    click_cell(2, 3);
+    form->PageControl1->setCurrentIndex(1);
+    const QImage gezeigt = form->side_images[7]->image().copy();
+    EXPECT_FALSE(ist_leer(7));
+    // Typing on page "Klasse" redraws it at once.
+    form->edit1->setText("Xy");
+    EXPECT_NE(form->side_images[7]->image(), gezeigt);
 }
 
 } // namespace
