@@ -75,7 +75,7 @@ void BM_Tastendruck_im_Hauptfenster(benchmark::State& state)
         state.SkipWithError("the plan was not loaded or the cell not selected");
         return;
     }
-    ui::qt::Edit& lehrer = *form.lesson_edits[0];
+    ui::qt::Edit& lehrer = *form.edit1;
     lehrer.setFocus(Qt::MouseFocusReason);
 
     PaintWatch watch;

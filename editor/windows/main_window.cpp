@@ -37,13 +37,13 @@ TForm1::TForm1(ui::qt::Application& app, Sitzung& sitzung) : app_(app), s_(sitzu
 {
     setWindowTitle("Velmora V2.2");
     setFont(ui::qt::pixel_font("MS Sans Serif", 13));
-    build_controls();
-    build_menus();
-    build_popup_menu();
+    baue_fenster();
+    baue_menues();
+    baue_kontextmenue();
     resize(start_breite, start_hoehe);
 }
 
-void TForm1::build_controls()
+void TForm1::baue_fenster()
 {
     auto* client = new QWidget(this);
     setCentralWidget(client);
@@ -70,9 +70,9 @@ void TForm1::build_controls()
 
     Notebook1 = new ui::qt::Notebook(client);
     ui::qt::place(Notebook1, 0, 349, 185, 172);
-    build_lesson_page(Notebook1->add_page("Plan"));
-    build_class_page(Notebook1->add_page("Klassen"));
-    build_period_page(Notebook1->add_page("Stunden"));
+    baue_stundenseite(Notebook1->add_page("Plan"));
+    baue_klassenseite(Notebook1->add_page("Klassen"));
+    baue_zeitenseite(Notebook1->add_page("Stunden"));
     Notebook1->add_page("leer");
     Notebook1->show_page("leer");
 
@@ -84,7 +84,9 @@ void TForm1::build_controls()
         TabSheets[i] = new QWidget;
         PageControl1->addTab(TabSheets[i], seiten[i]);
     }
-    build_side_views();
+    baue_ansichten();
+    connect(PageControl1, &QTabWidget::currentChanged, this,
+            [this](int seite) { app_.guard([this, seite] { seite_nachziehen(seite); }); });
 
     Label1 = new QLabel(client);
     Label1->setFont(ui::qt::pixel_font("Arial", 17));
@@ -97,7 +99,7 @@ void TForm1::build_controls()
     statusBar()->setFixedHeight(19);
 }
 
-void TForm1::build_lesson_page(QWidget* page)
+void TForm1::baue_stundenseite(QWidget* page)
 {
     struct lage {
         int left, top;
@@ -114,8 +116,8 @@ void TForm1::build_lesson_page(QWidget* page)
         edit->setAccessibleName(edits[i].hint);
         edit->set_max_typed_length(2);
         const int nummer = static_cast<int>(i) + 1;
-        edit->on_change = [this, nummer] { lesson_edit_changed(nummer); };
-        lesson_edits[i] = edit;
+        edit->on_change = [this, nummer] { stundenfeld_geaendert(nummer); };
+        this->*stundenedits[i] = edit;
 
         auto* box = new QCheckBox(page);
         ui::qt::place(box, i < 3 ? 8 : 160, 13 + 40 * static_cast<int>(i % 3), 17, 17);
@@ -123,7 +125,7 @@ void TForm1::build_lesson_page(QWidget* page)
         box->setFocusPolicy(Qt::ClickFocus);
         box->setAccessibleName(QString("Tabstopp %1").arg(edits[i].hint));
         connect(box, &QCheckBox::toggled, this, app_.handler([edit, box] { edit->set_tab_stop(box->isChecked()); }));
-        check_boxes[i] = box;
+        this->*tabstopp_boxen[i] = box;
     }
 
     BitBtn2 = new ui::qt::EnterButton(page);
@@ -140,12 +142,12 @@ void TForm1::build_lesson_page(QWidget* page)
     SpeedButton1->setAccessibleName("für nächste Stunde übernehmen");
     SpeedButton1->on_click = [this] { SpeedButton1Click(); };
 
-    for (std::size_t i = 0; i + 1 < lesson_edits.size(); ++i)
-        QWidget::setTabOrder(lesson_edits[i], lesson_edits[i + 1]);
-    QWidget::setTabOrder(lesson_edits[5], BitBtn2);
+    for (int nummer = 1; nummer < 6; ++nummer)
+        QWidget::setTabOrder(stundenedit(nummer), stundenedit(nummer + 1));
+    QWidget::setTabOrder(edit6, BitBtn2);
 }
 
-void TForm1::build_class_page(QWidget* page)
+void TForm1::baue_klassenseite(QWidget* page)
 {
     const QFont edit_font = ui::qt::pixel_font("Arial", 20);
     const auto make = [&](int left, int top, int width, const char* hint) {
@@ -161,10 +163,10 @@ void TForm1::build_class_page(QWidget* page)
     Edit8 = make(32, 38, 49, "Klassenlehrer");
     Edit9 = make(88, 38, 49, "Klassenraum");
     Edit12 = make(32, 72, 105, "Wochenstunden");
-    Edit7->on_change = [this] { class_edit_changed(&klassentyp::klasse, Edit7, true); };
-    Edit8->on_change = [this] { class_edit_changed(&klassentyp::klassenlehrer, Edit8, true); };
-    Edit9->on_change = [this] { class_edit_changed(&klassentyp::klassenraum, Edit9, true); };
-    Edit12->on_change = [this] { class_edit_changed(&klassentyp::wochenstunden, Edit12, false); };
+    Edit7->on_change = [this] { klassenfeld_geaendert(&klassentyp::klasse, Edit7, true); };
+    Edit8->on_change = [this] { klassenfeld_geaendert(&klassentyp::klassenlehrer, Edit8, true); };
+    Edit9->on_change = [this] { klassenfeld_geaendert(&klassentyp::klassenraum, Edit9, true); };
+    Edit12->on_change = [this] { klassenfeld_geaendert(&klassentyp::wochenstunden, Edit12, false); };
 
     auto* group = new QGroupBox("Klasse / Spalte", page);
     ui::qt::place(group, 8, 108, 161, 57);
@@ -175,7 +177,7 @@ void TForm1::build_class_page(QWidget* page)
     const auto knopf_bauen = [&](const knopf& k, void (TForm1::*command)()) {
         auto* button = new QPushButton(k.caption, group);
         ui::qt::place(button, k.left, 24, k.width, 25);
-        connect(button, &QPushButton::clicked, this, app_.handler([this, command] { (this->*command)(); }));
+        connect(button, &QPushButton::clicked, this, befehl(command));
         return button;
     };
     BitBtn5 = knopf_bauen({"einf.", 8, 41}, &TForm1::BitBtn5Click);
@@ -185,7 +187,7 @@ void TForm1::build_class_page(QWidget* page)
     QWidget::setTabOrder(BitBtn6, BitBtn7);
 }
 
-void TForm1::build_period_page(QWidget* page)
+void TForm1::baue_zeitenseite(QWidget* page)
 {
     const QFont edit_font = ui::qt::pixel_font("Arial", 20);
     const auto make = [&](int top, const char* hint, ShortString<10> zeittyp::*field) {
@@ -195,20 +197,20 @@ void TForm1::build_period_page(QWidget* page)
         edit->setToolTip(hint);
         edit->setAccessibleName(hint);
         edit->set_max_typed_length(5);
-        edit->on_change = [this, field, edit] { time_edit_changed(field, edit); };
+        edit->on_change = [this, field, edit] { zeitfeld_geaendert(field, edit); };
         return edit;
     };
     edit10 = make(40, "Beginn der Stunde", &zeittyp::beginn);
     edit11 = make(80, "Ende der Stunde", &zeittyp::ende);
 }
 
-void TForm1::build_menus()
+void TForm1::baue_menues()
 {
     QMenu* datei = menuBar()->addMenu("Datei");
     const auto item = [this](QMenu* menu, const char* caption, void (TForm1::*command)()) {
         QAction* action = menu->addAction(caption);
         if (command)
-            connect(action, &QAction::triggered, this, app_.handler([this, command] { (this->*command)(); }));
+            connect(action, &QAction::triggered, this, befehl(command));
         return action;
     };
     Neu1 = item(datei, "Neu", &TForm1::Neu1Click);
@@ -242,7 +244,7 @@ void TForm1::build_menus()
         QAction* action = optionen->addAction(caption);
         action->setCheckable(true);
         action->setChecked(tick);
-        connect_option(action, tick, effect);
+        verbinde_option(action, tick, effect);
         return action;
     };
     Lehrereinsatz1 = option("doppelten Lehrereinsatz anzeigen", o.Lehrereinsatz1, &TForm1::neu_zeichnen_und_leer);
@@ -267,19 +269,28 @@ void TForm1::build_menus()
     Rau1 = item(extras, "Raumbezeichnungen...", &TForm1::Rau1Click);
 }
 
-void TForm1::connect_option(QAction* item, bool& tick, void (TForm1::*effect)())
+void TForm1::verbinde_option(QAction* item, bool& tick, void (TForm1::*effect)())
 {
     // The menu flips its tick itself; the model's copy follows it before the effect runs.
     connect(item, &QAction::triggered, this, app_.handler([this, item, &tick, effect] {
+        ansichten_nachziehen();
         tick = item->isChecked();
         (this->*effect)();
     }));
 }
 
+std::function<void()> TForm1::befehl(void (TForm1::*command)())
+{
+    return app_.handler([this, command] {
+        ansichten_nachziehen();
+        (this->*command)();
+    });
+}
+
 void TForm1::neu_zeichnen_und_leer()
 {
     aufbau_plan();
-    anzeigen(akt_tag_);
+    anzeigen(auswahl_.tag());
     Notebook1->show_page("leer");
 }
 
@@ -292,9 +303,7 @@ void TForm1::FormCreate()
     kein_plan_ = true;
     s_.programm_pfad = rtl::current_directory() + "/";
     plan_dateiname_.clear();
-    akt_tag_ = 1;
-    akt_stunde_ = 0;
-    akt_klasse_ = 0;
+    auswahl_ = {};
     tab_sperre_ = false;
     StatusBar1->set_panel(1, "");
     StatusBar1->set_panel(0, "");
@@ -305,9 +314,9 @@ void TForm1::TabControl1Change()
 {
     if (tab_sperre_)
         return;
-    akt_tag_ = static_cast<std::uint16_t>(TabControl1Tabs->currentIndex() + 1);
+    auswahl_.zeige_tag(TabControl1Tabs->currentIndex() + 1);
     aufbau_plan();
-    anzeigen(akt_tag_);
+    anzeigen(auswahl_.tag());
     Notebook1->show_page("leer");
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "editor/model_vocabulary.h"
+#include "editor/selection.h"
 #include "model/card_index_link.h"
 #include "model/session.h"
 #include "rtl/date.h"
@@ -83,6 +84,7 @@ public:
     void aufbau_plan();
     void anzeigen(int tag);
     void feld(int tag, int stunde, int klasse, bool markiert);
+    void feld(const rasterzelle& zelle, bool markiert);
     void leere_felder();
 
     // Selection and lesson entry.
@@ -101,6 +103,9 @@ public:
     void aufbau_statistik();
     void aufbau_klassenplan(int klasse);
     void aufbau_lehrer(int tag, int stunde, int klasse);
+    // Side view Image2 .. Image11 as the user sees it when its page is shown:
+    // a picture drawn late on a page not shown is drawn first.
+    ui::qt::ImageWidget& seitenbild(int nummer);
 
     // Popup of the grid, class column commands, teacher replacement (main_window_commands.cpp).
     void verzichtbar1Click();
@@ -140,9 +145,9 @@ public:
     // State shared by the main window's commands.
     const std::string& plan_dateiname() const { return plan_dateiname_; }
     bool kein_plan() const { return kein_plan_; }
-    std::uint16_t akt_tag() const { return akt_tag_; }
-    std::uint16_t akt_stunde() const { return akt_stunde_; }
-    std::uint16_t akt_klasse() const { return akt_klasse_; }
+    std::uint16_t akt_tag() const { return auswahl_.tag(); }
+    std::uint16_t akt_stunde() const { return auswahl_.stunde(); }
+    std::uint16_t akt_klasse() const { return auswahl_.klasse(); }
     bool tab_sperre() const { return tab_sperre_; }
     int maus_x() const { return maus_x_; }
     int maus_y() const { return maus_y_; }
@@ -156,8 +161,23 @@ public:
     QTabWidget* PageControl1;
     ui::qt::StatusPanels* StatusBar1;
     QLabel* Label1;
-    std::array<ui::qt::Edit*, 6> lesson_edits; // edit1 .. edit6
-    std::array<QCheckBox*, 6> check_boxes;     // CheckBox1 .. CheckBox6
+    // The lesson edits: teacher, subject, room of the left lesson, then of the right one.
+    ui::qt::Edit* edit1;
+    ui::qt::Edit* edit2;
+    ui::qt::Edit* edit3;
+    ui::qt::Edit* edit4;
+    ui::qt::Edit* edit5;
+    ui::qt::Edit* edit6;
+    // The tab stop boxes beside edit1 .. edit6.
+    QCheckBox* CheckBox1;
+    QCheckBox* CheckBox2;
+    QCheckBox* CheckBox3;
+    QCheckBox* CheckBox4;
+    QCheckBox* CheckBox5;
+    QCheckBox* CheckBox6;
+    // edit1 .. edit6 and CheckBox1 .. CheckBox6 by their number.
+    ui::qt::Edit* stundenedit(int nummer) const { return this->*stundenedits[static_cast<std::size_t>(nummer - 1)]; }
+    QCheckBox* tabstopp_box(int nummer) const { return this->*tabstopp_boxen[static_cast<std::size_t>(nummer - 1)]; }
     ui::qt::Edit* Edit7;
     ui::qt::Edit* Edit8;
     ui::qt::Edit* Edit9;
@@ -216,18 +236,27 @@ public:
     static const ui::FileDialogSpec SaveDialog1;
 
 protected:
+    static constexpr std::array<ui::qt::Edit* TForm1::*, 6> stundenedits = {
+        &TForm1::edit1, &TForm1::edit2, &TForm1::edit3, &TForm1::edit4, &TForm1::edit5, &TForm1::edit6};
+    static constexpr std::array<QCheckBox* TForm1::*, 6> tabstopp_boxen = {
+        &TForm1::CheckBox1, &TForm1::CheckBox2, &TForm1::CheckBox3,
+        &TForm1::CheckBox4, &TForm1::CheckBox5, &TForm1::CheckBox6};
+
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    void build_controls();
-    void build_lesson_page(QWidget* page);
-    void build_class_page(QWidget* page);
-    void build_period_page(QWidget* page);
-    void build_menus();
-    void build_side_views();  // main_window_views.cpp
-    void build_popup_menu();  // main_window_commands.cpp
+    void baue_fenster();
+    void baue_stundenseite(QWidget* page);
+    void baue_klassenseite(QWidget* page);
+    void baue_zeitenseite(QWidget* page);
+    void baue_menues();
+    void baue_ansichten();    // main_window_views.cpp
+    void baue_kontextmenue(); // main_window_commands.cpp
     void verzichtbar_setzen(bool verzichtbar); // main_window_commands.cpp
-    void connect_option(QAction* item, bool& tick, void (TForm1::*effect)());
+    void verbinde_option(QAction* item, bool& tick, void (TForm1::*effect)());
+    // The handler of a menu item or button: stale side views are drawn
+    // before the command may change what they show.
+    std::function<void()> befehl(void (TForm1::*command)());
 
     // Effects of the option items.
     void neu_zeichnen_und_leer();
@@ -238,13 +267,17 @@ private:
     void tag_neu_zeichnen_auch_nach(const std::function<void()>& schritte); // also when a step fails
     void status_zeigen(int stunde, int klasse); // 0: that panel stays empty
     void fuelle_stundenfelder();
-    bool lesson_cell_selected() const;
-    void lesson_edit_changed(int edit_nummer);
-    void class_edit_changed(ShortString<4> klassentyp::*field, const ui::qt::Edit* edit, bool redraw);
-    void time_edit_changed(ShortString<10> zeittyp::*field, const ui::qt::Edit* edit);
-    void advance_selection();
-    void focus_first_tab_stop();
-    void draw_side_views(int tag, int stunde, int klasse);
+    void stundenfeld_geaendert(int edit_nummer);
+    void klassenfeld_geaendert(ShortString<4> klassentyp::*field, const ui::qt::Edit* edit, bool neu_zeichnen);
+    void zeitfeld_geaendert(ShortString<10> zeittyp::*field, const ui::qt::Edit* edit);
+    void zur_naechsten_stunde();
+    void fokus_erster_tabstopp();
+    // The side views of a lesson cell (main_window_views.cpp): the page shown
+    // is drawn, the others are marked stale.
+    void zeichne_ansichten(int tag, int stunde, int klasse);
+    void zeichne_seite(int seite, const rasterzelle& zelle);
+    void ansichten_nachziehen();
+    void seite_nachziehen(int seite);
 
     ui::qt::Application& app_;
     Sitzung& s_;
@@ -256,9 +289,11 @@ private:
 
     std::string plan_dateiname_;
     bool kein_plan_ = true;
-    std::uint16_t akt_tag_ = 1;
-    std::uint16_t akt_stunde_ = 0;
-    std::uint16_t akt_klasse_ = 0;
+    auswahl auswahl_;
+    // Side view pages that the last lesson cell drawn has made stale while
+    // they were not shown; they are drawn for that cell when shown or read.
+    std::array<bool, 4> seite_veraltet_{};
+    rasterzelle ansichten_zelle_{1, 0, 0};
     bool tab_sperre_ = false;
     int maus_x_ = 0;
     int maus_y_ = 0;

@@ -24,12 +24,12 @@ void zeige_ohne_speichern(ui::qt::Edit& edit, std::string_view text)
 
 } // namespace
 
-void TForm1::build_popup_menu()
+void TForm1::baue_kontextmenue()
 {
     PopupMenu1 = new QMenu(this);
     const auto item = [this](const char* caption, void (TForm1::*command)()) {
         QAction* action = PopupMenu1->addAction(caption);
-        connect(action, &QAction::triggered, this, app_.handler([this, command] { (this->*command)(); }));
+        connect(action, &QAction::triggered, this, befehl(command));
         return action;
     };
     verzichtbar1 = item("verzichtbar", &TForm1::verzichtbar1Click);
@@ -51,8 +51,8 @@ void TForm1::verzichtbar_setzen(bool verzichtbar)
     const std::optional<stundenzelle> zelle = zelle_unter_maus(maus_x_, maus_y_);
     if (!zelle)
         return;
-    markiere_verzichtbar(s_.plan, akt_tag_, *zelle, maus_x_, verzichtbar);
-    feld(akt_tag_, zelle->stunde, zelle->klasse, zelle->klasse == akt_klasse_ && zelle->stunde == akt_stunde_);
+    markiere_verzichtbar(s_.plan, auswahl_.tag(), *zelle, maus_x_, verzichtbar);
+    feld(auswahl_.tag(), zelle->stunde, zelle->klasse, auswahl_.ist_gewaehlt(zelle->stunde, zelle->klasse));
 }
 
 void TForm1::verzichtbar1Click() { verzichtbar_setzen(true); }
@@ -67,49 +67,49 @@ void TForm1::lschen1Click()
     if (!zelle)
         return;
     const auto [k, p] = *zelle;
-    leere_zelle(s_.plan, akt_tag_, *zelle);
-    feld(akt_tag_, p, k, k == akt_klasse_ && p == akt_stunde_);
+    leere_zelle(s_.plan, auswahl_.tag(), *zelle);
+    feld(auswahl_.tag(), p, k, auswahl_.ist_gewaehlt(p, k));
     // The edits show the emptied cell, while the selection may be another one:
     // nothing of them may reach the selected cell.
     for (int nummer = 1; nummer <= 6; ++nummer)
-        zeige_ohne_speichern(*lesson_edits[static_cast<std::size_t>(nummer - 1)],
-                             stundenfeld(s_.plan, akt_tag_, p, k, nummer).text());
+        zeige_ohne_speichern(*stundenedit(nummer),
+                             stundenfeld(s_.plan, auswahl_.tag(), p, k, nummer).text());
     status_zeigen(p, k);
 }
 
 void TForm1::BitBtn5Click()
 {
-    if (akt_klasse_ < 1)
+    if (!auswahl_.klasse_gewaehlt())
         return;
-    if (!app_.prompter().confirm(
+    if (!ui::qt::prompter().confirm(
             "Durch das Einfügen einer neuen Spalte wird die ganz rechts gelöscht. Wollen Sie fortfahren?"))
         return;
-    spalte_einfuegen(s_.plan, akt_klasse_);
+    spalte_einfuegen(s_.plan, auswahl_.klasse());
     neu_zeichnen_und_leer();
 }
 
 void TForm1::BitBtn7Click()
 {
-    if (akt_klasse_ < 1)
+    if (!auswahl_.klasse_gewaehlt())
         return;
-    if (!app_.prompter().confirm("Wollen Sie die Spalte wirklich löschen?"))
+    if (!ui::qt::prompter().confirm("Wollen Sie die Spalte wirklich löschen?"))
         return;
-    spalte_loeschen(s_.plan, akt_klasse_);
+    spalte_loeschen(s_.plan, auswahl_.klasse());
     neu_zeichnen_und_leer();
 }
 
 void TForm1::BitBtn6Click()
 {
-    if (akt_klasse_ < 1)
+    if (!auswahl_.klasse_gewaehlt())
         return;
-    if (s_.plan.klasse(akt_klasse_).wochenstunden.empty()) {
-        app_.prompter().inform("Zuerst Wochenstunden eingeben!");
+    if (s_.plan.klasse(auswahl_.klasse()).wochenstunden.empty()) {
+        ui::qt::prompter().inform("Zuerst Wochenstunden eingeben!");
         return;
     }
-    if (!app_.prompter().confirm("Alle Daten der aktuellen Klasse werden verändert. Wollen Sie fortfahren?"))
+    if (!ui::qt::prompter().confirm("Alle Daten der aktuellen Klasse werden verändert. Wollen Sie fortfahren?"))
         return;
     // Weekly hours that are no number end the command here, before anything has changed.
-    klasse_automatisch_fuellen(s_.plan, akt_klasse_);
+    klasse_automatisch_fuellen(s_.plan, auswahl_.klasse());
     neu_zeichnen_und_leer();
 }
 

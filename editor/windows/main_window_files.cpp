@@ -12,7 +12,7 @@ void TForm1::tag_neu_zeichnen()
 {
     leere_felder();
     aufbau_plan();
-    anzeigen(akt_tag_);
+    anzeigen(auswahl_.tag());
 }
 
 void TForm1::tag_neu_zeichnen_auch_nach(const std::function<void()>& schritte)
@@ -39,7 +39,7 @@ void TForm1::Neu1Click()
 
 void TForm1::Planladen1Click()
 {
-    const auto name = app_.prompter().open_file_name(OpenDialog1);
+    const auto name = ui::qt::prompter().open_file_name(OpenDialog1);
     if (!name)
         return;
     kein_plan_ = false;
@@ -64,7 +64,7 @@ void TForm1::Planspeichern1Click()
 
 void TForm1::Planspeichernunter1Click()
 {
-    const auto name = app_.prompter().save_file_name(SaveDialog1);
+    const auto name = ui::qt::prompter().save_file_name(SaveDialog1);
     if (!name)
         return;
     plan_dateiname_ = *name;

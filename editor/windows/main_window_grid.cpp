@@ -7,6 +7,7 @@
 #include "ui/qt/application.h"
 
 #include <QCheckBox>
+#include <QRect>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QTabBar>
@@ -36,21 +37,25 @@ void TForm1::anzeigen(int tag)
 void TForm1::feld(int tag, int stunde, int klasse, bool markiert)
 {
     {
-        ui::qt::ImageWidget::Drawing drawing(*Image1);
+        // A lesson cell re-checks the conflict marks of its whole period row.
+        const QRect geaendert = klasse >= 1 && stunde >= 1
+                                    ? QRect(0, zellhoehe * stunde, bildbreite, zellhoehe)
+                                    : QRect(zellbreite * klasse, zellhoehe * stunde, zellbreite, zellhoehe);
+        ui::qt::ImageWidget::Drawing drawing(*Image1, geaendert.adjusted(-2, -2, 2, 2));
         zeichne_feld(drawing.canvas(), s_.plan, s_.lehrertabelle, s_.optionen, tag, stunde, klasse, markiert);
     }
     if (stunde >= 1 && klasse >= 1)
-        draw_side_views(tag, stunde, klasse);
+        zeichne_ansichten(tag, stunde, klasse);
 }
+
+void TForm1::feld(const rasterzelle& zelle, bool markiert) { feld(zelle.tag, zelle.stunde, zelle.klasse, markiert); }
 
 void TForm1::status_zeigen(int stunde, int klasse)
 {
-    StatusBar1->set_panel(0, tage_kurz[akt_tag_]);
-    StatusBar1->set_panel(1, stunde >= 1 ? stundentext(s_.optionen, stunde) : std::string());
-    StatusBar1->set_panel(2, klasse >= 1 ? klassentext(s_.plan, klasse) : std::string());
+    const auto panels = statuszeile(s_.plan, s_.optionen, auswahl_.tag(), stunde, klasse);
+    for (int panel = 0; panel < 3; ++panel)
+        StatusBar1->set_panel(panel, panels[static_cast<std::size_t>(panel)]);
 }
-
-bool TForm1::lesson_cell_selected() const { return akt_stunde_ >= 1 && akt_klasse_ >= 1; }
 
 void TForm1::Image1MouseMove(int x, int y)
 {
@@ -58,133 +63,135 @@ void TForm1::Image1MouseMove(int x, int y)
     maus_y_ = y;
 }
 
+namespace {
+
+maustaste taste_von(Qt::MouseButton button)
+{
+    if (button == Qt::LeftButton)
+        return maustaste::links;
+    return button == Qt::RightButton ? maustaste::rechts : maustaste::andere;
+}
+
+} // namespace
+
 void TForm1::Image1MouseDown(Qt::MouseButton button, int x, int y)
 {
     if (kein_plan_)
         return;
-    feld(akt_tag_, akt_stunde_, akt_klasse_, false);
-    const int k = std::clamp(x / zellbreite, 0, sichtbare_klassen);
-    const int p = std::clamp(y / zellhoehe, 0, stunden);
-
-    if (k == 0 && p == 0) {
-        if (button == Qt::LeftButton)
-            akt_tag_ = static_cast<std::uint16_t>(akt_tag_ % tage + 1);
-        else if (button == Qt::RightButton)
-            akt_tag_ = static_cast<std::uint16_t>(akt_tag_ == 1 ? tage : akt_tag_ - 1);
+    const klickfolge folge = auswahl_.klicke(taste_von(button), x, y);
+    feld(folge.alt, false);
+    switch (folge.ziel) {
+    case klickziel::ecke:
         aufbau_plan();
-        anzeigen(akt_tag_);
-        status_zeigen(0, 0);
-        Notebook1->show_page("leer");
-    } else if (p == 0) {
-        // The selection moves before the edits are filled: filling them stores
-        // the same texts back into the newly selected class.
-        akt_stunde_ = 0;
-        akt_klasse_ = static_cast<std::uint16_t>(k);
-        const klassentyp& klasse = s_.plan.klasse(k);
+        anzeigen(auswahl_.tag());
+        break;
+    case klickziel::klassenkopf: {
+        const klassentyp& klasse = s_.plan.klasse(folge.neu.klasse);
         Edit7->set_ansi_text(klasse.klasse.text());
         Edit8->set_ansi_text(klasse.klassenlehrer.text());
         Edit9->set_ansi_text(klasse.klassenraum.text());
         Edit12->set_ansi_text(klasse.wochenstunden.text());
-        feld(akt_tag_, 0, k, true);
-        status_zeigen(0, akt_klasse_);
-        Notebook1->show_page("Klassen");
-    } else if (k == 0) {
-        akt_stunde_ = static_cast<std::uint16_t>(p);
-        akt_klasse_ = 0;
-        edit10->set_ansi_text(s_.plan.zeit(p).beginn.text());
-        edit11->set_ansi_text(s_.plan.zeit(p).ende.text());
-        feld(akt_tag_, p, 0, true);
-        status_zeigen(akt_stunde_, 0);
-        Notebook1->show_page("Stunden");
-    } else {
-        feld(akt_tag_, p, k, true);
-        akt_stunde_ = static_cast<std::uint16_t>(p);
-        akt_klasse_ = static_cast<std::uint16_t>(k);
-        fuelle_stundenfelder();
-        status_zeigen(akt_stunde_, akt_klasse_);
-        Notebook1->show_page("Plan");
+        feld(folge.neu, true);
+        break;
     }
+    case klickziel::stundenkopf:
+        edit10->set_ansi_text(s_.plan.zeit(folge.neu.stunde).beginn.text());
+        edit11->set_ansi_text(s_.plan.zeit(folge.neu.stunde).ende.text());
+        feld(folge.neu, true);
+        break;
+    case klickziel::stundenzelle:
+        feld(folge.neu, true);
+        fuelle_stundenfelder();
+        break;
+    }
+    status_zeigen(folge.status_stunde, folge.status_klasse);
+    Notebook1->show_page(seitenname(folge.seite));
 }
 
 void TForm1::fuelle_stundenfelder()
 {
+    const rasterzelle z = auswahl_.zelle();
     for (int nummer = 1; nummer <= 6; ++nummer)
-        lesson_edits[static_cast<std::size_t>(nummer - 1)]->set_ansi_text(
-            stundenfeld(s_.plan, akt_tag_, akt_stunde_, akt_klasse_, nummer).text());
+        stundenedit(nummer)->set_ansi_text(
+            stundenfeld(s_.plan, z.tag, z.stunde, z.klasse, nummer).text());
 }
 
-void TForm1::lesson_edit_changed(int edit_nummer)
+void TForm1::stundenfeld_geaendert(int edit_nummer)
 {
-    if (!lesson_cell_selected())
+    if (!auswahl_.stundenzelle_gewaehlt())
         return;
-    const std::string text = lesson_edits[static_cast<std::size_t>(edit_nummer - 1)]->ansi_text();
-    stundenfeld(s_.plan, akt_tag_, akt_stunde_, akt_klasse_, edit_nummer).assign(text);
-    feld(akt_tag_, akt_stunde_, akt_klasse_, true);
+    const rasterzelle z = auswahl_.zelle();
+    const std::string text = stundenedit(edit_nummer)->ansi_text();
+    stundenfeld(s_.plan, z.tag, z.stunde, z.klasse, edit_nummer).assign(text);
+    feld(z, true);
 }
 
-void TForm1::class_edit_changed(ShortString<4> klassentyp::*field, const ui::qt::Edit* edit, bool redraw)
+void TForm1::klassenfeld_geaendert(ShortString<4> klassentyp::*field, const ui::qt::Edit* edit, bool neu_zeichnen)
 {
-    if (akt_klasse_ < 1)
+    if (!auswahl_.klasse_gewaehlt())
         return;
-    (s_.plan.klasse(akt_klasse_).*field).assign(edit->ansi_text());
-    if (redraw)
-        feld(akt_tag_, akt_stunde_, akt_klasse_, true);
+    // The side views show class data: stale ones are drawn from the data as they were.
+    ansichten_nachziehen();
+    (s_.plan.klasse(auswahl_.klasse()).*field).assign(edit->ansi_text());
+    if (neu_zeichnen)
+        feld(auswahl_.zelle(), true);
 }
 
-void TForm1::time_edit_changed(ShortString<10> zeittyp::*field, const ui::qt::Edit* edit)
+void TForm1::zeitfeld_geaendert(ShortString<10> zeittyp::*field, const ui::qt::Edit* edit)
 {
-    if (akt_stunde_ < 1)
+    if (!auswahl_.stunde_gewaehlt())
         return;
-    (s_.plan.zeit(akt_stunde_).*field).assign(edit->ansi_text());
-    feld(akt_tag_, akt_stunde_, akt_klasse_, true);
+    ansichten_nachziehen();
+    (s_.plan.zeit(auswahl_.stunde()).*field).assign(edit->ansi_text());
+    feld(auswahl_.zelle(), true);
 }
 
-void TForm1::advance_selection()
+void TForm1::zur_naechsten_stunde()
 {
-    feld(akt_tag_, akt_stunde_, akt_klasse_, false);
-    naechste_stunde(akt_stunde_, akt_klasse_);
+    feld(auswahl_.weiter(), false);
 
     QScrollBar* vertikal = ScrollBox1->verticalScrollBar();
     QScrollBar* horizontal = ScrollBox1->horizontalScrollBar();
-    vertikal->setValue(scroll_position(vertikal->value(), ScrollBox1->height(), zellhoehe * akt_stunde_, zellhoehe));
-    horizontal->setValue(
-        scroll_position(horizontal->value(), ScrollBox1->width(), zellbreite * akt_klasse_, zellbreite));
+    const sichtbereich ziel =
+        auswahl_.scroll_ziel({horizontal->value(), vertikal->value(), ScrollBox1->width(), ScrollBox1->height()});
+    vertikal->setValue(ziel.y);
+    horizontal->setValue(ziel.x);
 
-    feld(akt_tag_, akt_stunde_, akt_klasse_, true);
+    feld(auswahl_.zelle(), true);
 }
 
-void TForm1::focus_first_tab_stop()
+void TForm1::fokus_erster_tabstopp()
 {
-    for (ui::qt::Edit* edit : lesson_edits)
-        if (edit->tab_stop()) {
-            edit->setFocus(Qt::TabFocusReason);
+    for (int nummer = 1; nummer <= 6; ++nummer)
+        if (stundenedit(nummer)->tab_stop()) {
+            stundenedit(nummer)->setFocus(Qt::TabFocusReason);
             return;
         }
-    lesson_edits[0]->setFocus(Qt::OtherFocusReason);
+    edit1->setFocus(Qt::OtherFocusReason);
 }
 
 void TForm1::BitBtn2Enter()
 {
     // The button shows only on the lesson page; anything else has no next period.
-    if (!lesson_cell_selected())
+    if (!auswahl_.stundenzelle_gewaehlt())
         return;
-    advance_selection();
+    zur_naechsten_stunde();
     fuelle_stundenfelder();
-    status_zeigen(akt_stunde_, akt_klasse_);
-    focus_first_tab_stop();
+    status_zeigen(auswahl_.stunde(), auswahl_.klasse());
+    fokus_erster_tabstopp();
 }
 
 void TForm1::SpeedButton1Click()
 {
-    if (!lesson_cell_selected())
+    if (!auswahl_.stundenzelle_gewaehlt())
         return;
-    advance_selection();
-    status_zeigen(akt_stunde_, akt_klasse_);
-    focus_first_tab_stop();
+    zur_naechsten_stunde();
+    status_zeigen(auswahl_.stunde(), auswahl_.klasse());
+    fokus_erster_tabstopp();
     // The edits still hold the previous lesson: storing each of them again
     // copies it into the new cell.
     for (int nummer = 1; nummer <= 6; ++nummer)
-        lesson_edit_changed(nummer);
+        stundenfeld_geaendert(nummer);
 }
 
 } // namespace editor

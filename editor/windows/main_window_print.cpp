@@ -109,7 +109,7 @@ void TForm1::Vertretungsplan1Click()
     const auto gewaehlt = waehle(fenster_.Form4, true, lehrer);
     if (!gewaehlt)
         return;
-    const bool mit_vorschlaegen = app_.prompter().confirm("Mit Vorschlägen drucken?");
+    const bool mit_vorschlaegen = ui::qt::prompter().confirm("Mit Vorschlägen drucken?");
     drucke_gewaehlte(drucker_, *gewaehlt,
                      [&](std::size_t stelle) { drucke_vertretungsplan(lehrer.at(stelle), mit_vorschlaegen); });
 }

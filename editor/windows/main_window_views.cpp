@@ -7,6 +7,7 @@
 #include "editor/week_views.h"
 
 #include <QString>
+#include <QTabWidget>
 
 namespace editor {
 
@@ -34,7 +35,7 @@ void zeige_wochenpaar(ui::qt::ImageWidget& erstes, ui::qt::ImageWidget& zweites,
 
 } // namespace
 
-void TForm1::build_side_views()
+void TForm1::baue_ansichten()
 {
     for (const ansichtsbild& bild : ansichtsbilder) {
         auto* image = new ui::qt::ImageWidget(bild.breite, bild.hoehe, TabSheets[static_cast<std::size_t>(bild.seite)],
@@ -45,21 +46,64 @@ void TForm1::build_side_views()
     }
 }
 
-void TForm1::draw_side_views(int tag, int stunde, int klasse)
+void TForm1::zeichne_ansichten(int tag, int stunde, int klasse)
 {
     if (tag < 1 || tag > tage || stunde < 1 || stunde > stunden || klasse < 1 || klasse > klassen_anzahl)
         return;
-    const stundentyp& links = s_.plan.slot(tag, stunde, 2 * klasse - 1);
-    const stundentyp& rechts = s_.plan.slot(tag, stunde, 2 * klasse);
-    aufbau_lehrerplan(links.lehrer.text(), rechts.lehrer.text());
-    aufbau_raumplan(links.raum.text(), rechts.raum.text());
-    aufbau_statistik();
-    aufbau_klassenplan(klasse);
-    aufbau_lehrer(tag, stunde, klasse);
+    // Only the page shown is drawn at once: a keystroke redraws the views,
+    // and a page not shown gets its pictures of this cell when it is shown.
+    ansichten_zelle_ = {tag, stunde, klasse};
+    const int gezeigt = PageControl1->currentIndex();
+    for (int seite = 0; seite < static_cast<int>(seite_veraltet_.size()); ++seite) {
+        seite_veraltet_[static_cast<std::size_t>(seite)] = seite != gezeigt;
+        if (seite == gezeigt)
+            zeichne_seite(seite, ansichten_zelle_);
+    }
+}
+
+void TForm1::zeichne_seite(int seite, const rasterzelle& zelle)
+{
+    switch (seite) {
+    case 0: {
+        const stundentyp& links = s_.plan.slot(zelle.tag, zelle.stunde, 2 * zelle.klasse - 1);
+        const stundentyp& rechts = s_.plan.slot(zelle.tag, zelle.stunde, 2 * zelle.klasse);
+        aufbau_lehrerplan(links.lehrer.text(), rechts.lehrer.text());
+        aufbau_raumplan(links.raum.text(), rechts.raum.text());
+        break;
+    }
+    case 1: aufbau_klassenplan(zelle.klasse); break;
+    case 2: aufbau_statistik(); break;
+    default: aufbau_lehrer(zelle.tag, zelle.stunde, zelle.klasse); break;
+    }
+}
+
+void TForm1::seite_nachziehen(int seite)
+{
+    if (seite < 0 || seite >= static_cast<int>(seite_veraltet_.size()))
+        return;
+    bool& veraltet = seite_veraltet_[static_cast<std::size_t>(seite)];
+    if (!veraltet)
+        return;
+    veraltet = false;
+    zeichne_seite(seite, ansichten_zelle_);
+}
+
+void TForm1::ansichten_nachziehen()
+{
+    for (int seite = 0; seite < static_cast<int>(seite_veraltet_.size()); ++seite)
+        seite_nachziehen(seite);
+}
+
+ui::qt::ImageWidget& TForm1::seitenbild(int nummer)
+{
+    seite_nachziehen(ansichtsbild_nr(nummer).seite);
+    return *side_images[static_cast<std::size_t>(nummer)];
 }
 
 void TForm1::leere_felder()
 {
+    // Blanking covers what a stale page would have shown.
+    seite_veraltet_ = {};
     for (const ansichtsbild& bild : ansichtsbilder) {
         Drawing drawing(*side_images[static_cast<std::size_t>(bild.nummer)]);
         zeichne_leerfeld(drawing.canvas(), bild);

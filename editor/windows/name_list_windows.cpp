@@ -50,7 +50,7 @@ void namenslisten_editor::BitBtn1Click()
 
 void namenslisten_editor::reject()
 {
-    if (nicht_gespeichert_ && !ui::qt::Application::instance().prompter().confirm(aenderungen_verwerfen_frage))
+    if (nicht_gespeichert_ && !ui::qt::prompter().confirm(aenderungen_verwerfen_frage))
         return;
     nicht_gespeichert_ = false;
     ui::qt::Form::reject();

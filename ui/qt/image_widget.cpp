@@ -23,20 +23,21 @@ ImageWidget::ImageWidget(int width, int height, QWidget* parent, Start start)
     setAttribute(Qt::WA_OpaquePaintEvent, has_picture_);
 }
 
-void ImageWidget::take_picture()
+bool ImageWidget::take_picture()
 {
     if (has_picture_)
-        return;
+        return false;
     has_picture_ = true;
     setAttribute(Qt::WA_OpaquePaintEvent);
+    return true;
 }
 
-void ImageWidget::paintEvent(QPaintEvent*)
+void ImageWidget::paintEvent(QPaintEvent* event)
 {
     if (!has_picture_)
         return;
     QPainter painter(this);
-    painter.drawImage(0, 0, image_);
+    painter.drawImage(event->rect(), image_, event->rect());
 }
 
 void ImageWidget::mousePressEvent(QMouseEvent* event)

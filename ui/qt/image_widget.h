@@ -18,20 +18,26 @@ public:
 
     ImageWidget(int width, int height, QWidget* parent = nullptr, Start start = Start::white);
 
-    // Draw through the canvas while it lives; the widget repaints afterwards.
+    // Draw through the canvas while it lives; the widget repaints afterwards,
+    // all of it or only the rectangle the drawing changed.
     class Drawing {
     public:
-        explicit Drawing(ImageWidget& widget) : widget_(widget), canvas_(widget.image_, widget.state_)
+        explicit Drawing(ImageWidget& widget) : Drawing(widget, widget.rect()) {}
+        Drawing(ImageWidget& widget, const QRect& changed)
+            : widget_(widget), changed_(changed), canvas_(widget.image_, widget.state_)
         {
-            widget.take_picture();
+            // The first picture replaces what showed through: all of it is new.
+            if (widget.take_picture())
+                changed_ = widget.rect();
         }
-        ~Drawing() { widget_.update(); }
+        ~Drawing() { widget_.update(changed_); }
         Drawing(const Drawing&) = delete;
         Drawing& operator=(const Drawing&) = delete;
         Canvas& canvas() { return canvas_; }
 
     private:
         ImageWidget& widget_;
+        QRect changed_;
         ImageCanvas canvas_;
     };
 
@@ -48,7 +54,7 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
 
 private:
-    void take_picture();
+    bool take_picture(); // true when the widget had no picture before
 
     QImage image_;
     bool has_picture_ = true;

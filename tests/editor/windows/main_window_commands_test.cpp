@@ -64,7 +64,7 @@ protected:
 
     std::string edit_text(int nummer) const
     {
-        return form->lesson_edits[static_cast<std::size_t>(nummer - 1)]->ansi_text();
+        return form->stundenedit(nummer)->ansi_text();
     }
 };
 

@@ -19,7 +19,7 @@ protected:
         neuer_plan();
     }
 
-    ui::qt::Edit* edit(int nummer) const { return form->lesson_edits[static_cast<std::size_t>(nummer - 1)]; }
+    ui::qt::Edit* edit(int nummer) const { return form->stundenedit(nummer); }
     QWidget* focused() const { return QApplication::focusWidget(); }
 };
 
@@ -145,8 +145,8 @@ TEST_F(GridEntryTest, TheSelectedCellIsYellowAndThePreviousOneWhiteAgain)
 
 TEST_F(GridEntryTest, TabThroughTheTickedFieldsAdvancesToTheNextPeriod)
 {
-    form->check_boxes[1]->setChecked(false);
-    form->check_boxes[4]->setChecked(false);
+    form->CheckBox2->setChecked(false);
+    form->CheckBox5->setChecked(false);
     click_cell(3, 9);
     form->ScrollBox1->verticalScrollBar()->setValue(1000);
     edit(1)->setFocus();
@@ -180,8 +180,8 @@ TEST_F(GridEntryTest, AdvanceStaysOnTheLastPeriodOfTheLastClass)
 
 TEST_F(GridEntryTest, WithoutTabStopsTheFocusGoesToTheFirstField)
 {
-    for (QCheckBox* box : form->check_boxes)
-        box->setChecked(false);
+    for (int nummer = 1; nummer <= 6; ++nummer)
+        form->tabstopp_box(nummer)->setChecked(false);
     click_cell(1, 1);
     edit(5)->setFocus();
     QTest::keyClick(focused(), Qt::Key_Tab);

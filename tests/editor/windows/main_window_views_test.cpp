@@ -5,6 +5,7 @@
 
 #include <QAction>
 #include <QImage>
+#include <QTabWidget>
 
 namespace {
 
@@ -17,7 +18,8 @@ constexpr QRgb schwarz = 0xFF000000;
 
 class SideViewsWindowTest : public MainWindowTest {
 protected:
-    ui::qt::ImageWidget& bild(int nummer) const { return *form->side_images[static_cast<std::size_t>(nummer)]; }
+    // A picture as a user sees it with its page shown.
+    ui::qt::ImageWidget& bild(int nummer) const { return form->seitenbild(nummer); }
 
     // White inside, a black frame of the blanking rectangle, and nothing else.
     bool ist_leer(int nummer) const
@@ -183,6 +185,24 @@ TEST_F(SideViewsWindowTest, TargetsThatAreNoNumberLeaveSelectionAndViewsWorking)
     EXPECT_EQ(form->akt_klasse(), 4);
     EXPECT_EQ(form->akt_stunde(), 0);
     EXPECT_TRUE(prompter.errors().empty());
+}
+
+} // namespace
+
+namespace {
+
+// A page not shown gets its pictures of the last lesson cell when the user shows it.
+TEST_F(SideViewsWindowTest, AHiddenPageIsDrawnForTheLastCellWhenShown)
+{
+    neuer_plan();
+    fuelle_stunde();
+    click_cell(2, 3);
+    form->PageControl1->setCurrentIndex(1);
+    const QImage gezeigt = form->side_images[7]->image().copy();
+    EXPECT_FALSE(ist_leer(7));
+    // Typing on page "Klasse" redraws it at once.
+    form->edit1->setText("Xy");
+    EXPECT_NE(form->side_images[7]->image(), gezeigt);
 }
 
 } // namespace
