@@ -9,7 +9,7 @@ namespace editor {
 ShortString<4>& stundenfeld(plantyp& plan, int tag, int stunde, int klasse, int edit_nummer)
 {
     const bool rechts = edit_nummer > 3;
-    stundentyp& slot = plan.slot(tag, stunde, rechts ? 2 * klasse : 2 * klasse - 1);
+    stundentyp& slot = rechts ? plan.rechte_stunde(tag, stunde, klasse) : plan.linke_stunde(tag, stunde, klasse);
     switch ((edit_nummer - 1) % 3) {
     case 0: return slot.lehrer;
     case 1: return slot.fach;

@@ -8,7 +8,7 @@ namespace ui {
 // A standard open or save dialog. The filter is one text of name and
 // pattern pairs, "Velmora|*.vlm" (name, "|", patterns separated by ";"),
 // so that the windows keep it as a plain constant.
-struct FileDialogSpec {
+struct FileDialogSetup {
     std::string filter;
     std::string default_extension; // "*.vlm" or "vlm"; empty: none
 };
@@ -29,8 +29,8 @@ public:
     // An information box with OK.
     virtual void inform(const std::string& message) = 0;
     // The chosen file name, or nothing when the dialog was cancelled.
-    virtual std::optional<std::string> open_file_name(const FileDialogSpec& spec) = 0;
-    virtual std::optional<std::string> save_file_name(const FileDialogSpec& spec) = 0;
+    virtual std::optional<std::string> open_file_name(const FileDialogSetup& dialog_setup) = 0;
+    virtual std::optional<std::string> save_file_name(const FileDialogSetup& dialog_setup) = 0;
 };
 
 } // namespace ui

@@ -35,15 +35,15 @@ std::optional<std::string> ScriptedPrompter::next_file_name()
     return name;
 }
 
-std::optional<std::string> ScriptedPrompter::open_file_name(const FileDialogSpec& spec)
+std::optional<std::string> ScriptedPrompter::open_file_name(const FileDialogSetup& dialog_setup)
 {
-    shown.push_back({Shown::Kind::open_dialog, title, spec.filter, spec.default_extension});
+    shown.push_back({Shown::Kind::open_dialog, title, dialog_setup.filter, dialog_setup.default_extension});
     return next_file_name();
 }
 
-std::optional<std::string> ScriptedPrompter::save_file_name(const FileDialogSpec& spec)
+std::optional<std::string> ScriptedPrompter::save_file_name(const FileDialogSetup& dialog_setup)
 {
-    shown.push_back({Shown::Kind::save_dialog, title, spec.filter, spec.default_extension});
+    shown.push_back({Shown::Kind::save_dialog, title, dialog_setup.filter, dialog_setup.default_extension});
     return next_file_name();
 }
 

@@ -30,8 +30,8 @@ public:
     void show_error(const std::string& message) override;
     bool confirm(const std::string& question) override;
     void inform(const std::string& message) override;
-    std::optional<std::string> open_file_name(const FileDialogSpec& spec) override;
-    std::optional<std::string> save_file_name(const FileDialogSpec& spec) override;
+    std::optional<std::string> open_file_name(const FileDialogSetup& dialog_setup) override;
+    std::optional<std::string> save_file_name(const FileDialogSetup& dialog_setup) override;
 
     // Texts of the boxes of one kind, in order.
     std::vector<std::string> texts(Shown::Kind kind) const;

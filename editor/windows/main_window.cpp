@@ -23,8 +23,8 @@
 
 namespace editor {
 
-const ui::FileDialogSpec TForm1::OpenDialog1{"Velmora|*.vlm", ""};
-const ui::FileDialogSpec TForm1::SaveDialog1{"Velmora|*.vlm", "*.vlm"};
+const ui::FileDialogSetup TForm1::OpenDialog1{"Velmora|*.vlm", ""};
+const ui::FileDialogSetup TForm1::SaveDialog1{"Velmora|*.vlm", "*.vlm"};
 
 namespace {
 

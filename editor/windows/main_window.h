@@ -232,8 +232,8 @@ public:
     QAction* Fcherbezeichnungen1;
     QAction* Rau1;
 
-    static const ui::FileDialogSpec OpenDialog1;
-    static const ui::FileDialogSpec SaveDialog1;
+    static const ui::FileDialogSetup OpenDialog1;
+    static const ui::FileDialogSetup SaveDialog1;
 
 protected:
     static constexpr std::array<ui::qt::Edit* TForm1::*, 6> stundenedits = {

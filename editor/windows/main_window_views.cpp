@@ -65,8 +65,8 @@ void TForm1::zeichne_seite(int seite, const rasterzelle& zelle)
 {
     switch (seite) {
     case 0: {
-        const stundentyp& links = s_.plan.slot(zelle.tag, zelle.stunde, 2 * zelle.klasse - 1);
-        const stundentyp& rechts = s_.plan.slot(zelle.tag, zelle.stunde, 2 * zelle.klasse);
+        const stundentyp& links = s_.plan.linke_stunde(zelle.tag, zelle.stunde, zelle.klasse);
+        const stundentyp& rechts = s_.plan.rechte_stunde(zelle.tag, zelle.stunde, zelle.klasse);
         aufbau_lehrerplan(links.lehrer.text(), rechts.lehrer.text());
         aufbau_raumplan(links.raum.text(), rechts.raum.text());
         break;

@@ -17,8 +17,8 @@
 
 namespace substitution {
 
-const ui::FileDialogSpec TForm5::OpenDialog1{"Vertretungsplan|*.vtp", ""};
-const ui::FileDialogSpec TForm5::SaveDialog1{"Vertretungsplan|*.vtp", ""};
+const ui::FileDialogSetup TForm5::OpenDialog1{"Vertretungsplan|*.vtp", ""};
+const ui::FileDialogSetup TForm5::SaveDialog1{"Vertretungsplan|*.vtp", ""};
 
 namespace {
 

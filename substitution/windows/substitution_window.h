@@ -106,8 +106,8 @@ public:
     QAction* drucken1;
     QAction* Ende1;
 
-    static const ui::FileDialogSpec OpenDialog1;
-    static const ui::FileDialogSpec SaveDialog1;
+    static const ui::FileDialogSetup OpenDialog1;
+    static const ui::FileDialogSetup SaveDialog1;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -41,11 +41,11 @@ TEST(ScriptedPrompter, FileDialogsTakeTheScriptedNames)
 {
     ui::ScriptedPrompter prompter;
     prompter.file_names = {std::string("/s/a.vlm"), std::nullopt};
-    const ui::FileDialogSpec spec{"Velmora|*.vlm", "*.vlm"};
-    EXPECT_EQ(prompter.open_file_name(spec), std::optional<std::string>("/s/a.vlm"));
-    EXPECT_EQ(prompter.save_file_name(spec), std::nullopt);
+    const ui::FileDialogSetup dialog_setup{"Velmora|*.vlm", "*.vlm"};
+    EXPECT_EQ(prompter.open_file_name(dialog_setup), std::optional<std::string>("/s/a.vlm"));
+    EXPECT_EQ(prompter.save_file_name(dialog_setup), std::nullopt);
     EXPECT_EQ(prompter.unexpected, 0);
-    EXPECT_EQ(prompter.open_file_name(spec), std::nullopt) << "an unscripted dialog is cancelled";
+    EXPECT_EQ(prompter.open_file_name(dialog_setup), std::nullopt) << "an unscripted dialog is cancelled";
     EXPECT_EQ(prompter.unexpected, 1);
 
     ASSERT_EQ(prompter.shown.size(), 3u);

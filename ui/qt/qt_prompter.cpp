@@ -11,7 +11,7 @@ namespace {
 
 QWidget* active_window() { return QApplication::activeWindow(); }
 
-std::optional<std::string> run_file_dialog(const FileDialogSpec& spec, QFileDialog::AcceptMode mode)
+std::optional<std::string> run_file_dialog(const FileDialogSetup& dialog_setup, QFileDialog::AcceptMode mode)
 {
     QFileDialog dialog(active_window());
     dialog.setOption(QFileDialog::DontUseNativeDialog);
@@ -21,8 +21,8 @@ std::optional<std::string> run_file_dialog(const FileDialogSpec& spec, QFileDial
     dialog.setFileMode(QFileDialog::AnyFile);
     // No question before an existing file is replaced, as the user expects from this program.
     dialog.setOption(QFileDialog::DontConfirmOverwrite);
-    dialog.setNameFilter(qt_name_filter(spec.filter));
-    QString suffix = QString::fromStdString(spec.default_extension);
+    dialog.setNameFilter(qt_name_filter(dialog_setup.filter));
+    QString suffix = QString::fromStdString(dialog_setup.default_extension);
     if (suffix.startsWith("*."))
         suffix = suffix.mid(2);
     if (!suffix.isEmpty())
@@ -60,14 +60,14 @@ void QtPrompter::inform(const std::string& message)
     QMessageBox::information(active_window(), QString::fromStdString(title), QString::fromStdString(message));
 }
 
-std::optional<std::string> QtPrompter::open_file_name(const FileDialogSpec& spec)
+std::optional<std::string> QtPrompter::open_file_name(const FileDialogSetup& dialog_setup)
 {
-    return run_file_dialog(spec, QFileDialog::AcceptOpen);
+    return run_file_dialog(dialog_setup, QFileDialog::AcceptOpen);
 }
 
-std::optional<std::string> QtPrompter::save_file_name(const FileDialogSpec& spec)
+std::optional<std::string> QtPrompter::save_file_name(const FileDialogSetup& dialog_setup)
 {
-    return run_file_dialog(spec, QFileDialog::AcceptSave);
+    return run_file_dialog(dialog_setup, QFileDialog::AcceptSave);
 }
 
 } // namespace ui::qt
