@@ -1,5 +1,6 @@
 // The start of plan: its windows in their order, the cards loaded at start,
 // and the road from the old teacher file to a blocked period in the grid.
+#include "tests/support/test_folder.h"
 #include "apps/plan_start.h"
 
 #include "cardindex/old_teacher_records.h"
@@ -19,7 +20,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QTemporaryDir>
 #include <array>
 #include <cstring>
 #include <filesystem>
@@ -42,7 +42,7 @@ protected:
     void SetUp() override
     {
         previous = std::filesystem::current_path();
-        std::filesystem::current_path(folder.path().toStdString());
+        std::filesystem::current_path(folder.path());
         app().set_prompter(prompter);
     }
     void TearDown() override
@@ -51,7 +51,7 @@ protected:
         std::filesystem::current_path(previous);
     }
     static ui::qt::Application& app() { return ui::qt::Application::instance(); }
-    std::string file(const char* name) const { return folder.path().toStdString() + "/" + name; }
+    std::string file(const char* name) const { return folder.path() + "/" + name; }
 
     void write_lehrdat(const std::vector<cardindex::lehrdat_satz>& saetze) const
     {
@@ -95,7 +95,7 @@ protected:
         model::speichere_plan(*plan, name);
     }
 
-    QTemporaryDir folder;
+    velmora::test::TestFolder folder;
     std::filesystem::path previous;
     ui::ScriptedPrompter prompter;
 };
@@ -105,7 +105,7 @@ TEST_F(PlanStartTest, CreatesTheElevenWindowsAndStartsWithoutTeacherFilesWithout
     plan_programm programm(app());
     EXPECT_TRUE(prompter.shown.empty());
     EXPECT_EQ(programm.Form1->windowTitle(), "Velmora V2.2");
-    EXPECT_EQ(programm.sitzung.programm_pfad, folder.path().toStdString() + "/");
+    EXPECT_EQ(programm.sitzung.programm_pfad, folder.path() + "/");
     EXPECT_EQ(programm.kartei.anzahl(), 0);
     const std::vector<std::pair<ui::qt::Form*, const char*>> windows = {
         {programm.frm_lehrerkartei.get(), "Adress- und Lehrerkartei"},
@@ -246,7 +246,7 @@ TEST_F(PlanStartTest, LehrerdateiBeforeAnyPlanInAnEmptyFolderWritesAnEmptyCardFi
 // what it has already changed.
 TEST_F(PlanStartTest, FailedCommandsShowTheModelTheyLeave)
 {
-    const std::string elsewhere = folder.path().toStdString() + "-plan.vlm";
+    const std::string elsewhere = folder.path() + "-plan.vlm";
     write_plan(elsewhere);
     plan_programm programm(app());
     editor::TForm1& form = *programm.Form1;
@@ -265,7 +265,7 @@ TEST_F(PlanStartTest, FailedCommandsShowTheModelTheyLeave)
     form.Image1MouseDown(Qt::LeftButton, 70, 160);
     ASSERT_FALSE(form.StatusBar1->panel(2).empty());
     std::filesystem::current_path(previous);
-    std::filesystem::remove_all(folder.path().toStdString());
+    std::filesystem::remove_all(folder.path());
     form.Neu1->trigger();
     EXPECT_EQ(prompter.errors().size(), 2u);
     EXPECT_TRUE(programm.sitzung.plan.slot(1, 2, 1).lehrer.empty());

@@ -1,4 +1,5 @@
 // The road to the printer against a real CUPS scheduler of the test's own.
+#include "tests/support/test_folder.h"
 #include "tests/ui/printer_setup_answers.h"
 #include "tests/ui/private_cups.h"
 #include "tests/support/pixel_rows.h"
@@ -7,7 +8,6 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
-#include <QTemporaryDir>
 #include <cstdlib>
 #include <memory>
 
@@ -141,7 +141,7 @@ TEST_F(CupsPrintingTest, AJobThatCannotBeHandedOverRaisesThePrinterError)
 
 TEST_F(CupsPrintingTest, AbbrechenInTheSetupKeepsThePrinterAndOkTakesTheChoice)
 {
-    QTemporaryDir folder;
+    velmora::test::TestFolder folder;
     ui::qt::QtPrinter printer;
     struct Case {
         PrinterSetupAnswer answer;
@@ -149,7 +149,7 @@ TEST_F(CupsPrintingTest, AbbrechenInTheSetupKeepsThePrinterAndOkTakesTheChoice)
         bool into_file_after;
         ui::Orientation orientation_after;
     };
-    const QString file = folder.filePath(QStringLiteral("plan.pdf"));
+    const QString file = QString::fromStdString(folder.file("plan.pdf"));
     std::vector<Case> cases = {
         {PrinterSetupAnswer(PrivateCups::queue_b, {}, true, false), PrivateCups::queue_a, false,
          ui::Orientation::portrait},

@@ -1,3 +1,4 @@
+#include "tests/support/test_folder.h"
 #include "ui/qt/qt_printer.h"
 
 #include "ui/qt/application.h"
@@ -11,7 +12,6 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
-#include <QTemporaryDir>
 #include <string>
 #include <vector>
 
@@ -118,9 +118,8 @@ TEST_F(PaperCanvasTest, NothingIsDrawnOutsideAJobAndTheStateStays)
 // Prints into a PDF file through QPrinter, as "print to file" does.
 TEST(QtPrinterTest, PrintsJobsIntoAPdfFile)
 {
-    QTemporaryDir folder;
-    ASSERT_TRUE(folder.isValid());
-    const QString file = folder.filePath(QStringLiteral("plan.pdf"));
+    velmora::test::TestFolder folder;
+    const QString file = QString::fromStdString(folder.file("plan.pdf"));
     ui::qt::QtPrinter printer;
     printer.qt_printer().setOutputFormat(QPrinter::PdfFormat);
     printer.qt_printer().setOutputFileName(file);
@@ -196,8 +195,8 @@ void print_page(ui::qt::QtPrinter& printer, ui::Orientation orientation)
 
 TEST(QtPrinterTest, IntoAFileTheJobsOfOneCommandAreItsPagesInOrder)
 {
-    QTemporaryDir folder;
-    const QString file = folder.filePath(QStringLiteral("plan.pdf"));
+    velmora::test::TestFolder folder;
+    const QString file = QString::fromStdString(folder.file("plan.pdf"));
     ui::qt::QtPrinter printer;
     printer.qt_printer().setOutputFileName(file);
     using enum ui::Orientation;
@@ -225,8 +224,8 @@ TEST(QtPrinterTest, IntoAFileTheJobsOfOneCommandAreItsPagesInOrder)
 
 TEST(QtPrinterTest, AFileThatCannotBeWrittenRaisesThePrinterErrorNamingIt)
 {
-    QTemporaryDir folder;
-    const QString file = folder.filePath(QStringLiteral("fehlt/plan.pdf"));
+    velmora::test::TestFolder folder;
+    const QString file = QString::fromStdString(folder.file("fehlt/plan.pdf"));
     ui::qt::QtPrinter printer;
     printer.qt_printer().setOutputFileName(file);
     try {
@@ -237,17 +236,17 @@ TEST(QtPrinterTest, AFileThatCannotBeWrittenRaisesThePrinterErrorNamingIt)
                                 + "\" geschrieben werden.");
     }
     // The printer is not left in a job.
-    printer.qt_printer().setOutputFileName(folder.filePath(QStringLiteral("plan.pdf")));
+    printer.qt_printer().setOutputFileName(QString::fromStdString(folder.file("plan.pdf")));
     print_page(printer, ui::Orientation::portrait);
-    EXPECT_EQ(page_orientations(folder.filePath(QStringLiteral("plan.pdf"))).size(), 1u);
+    EXPECT_EQ(page_orientations(QString::fromStdString(folder.file("plan.pdf"))).size(), 1u);
 }
 
 // Only OK takes the setup over; the dialog is the printer setup.
 TEST(QtPrinterTest, TheSetupChangesThePrinterOnlyWithOk)
 {
-    QTemporaryDir folder;
-    const QString first = folder.filePath(QStringLiteral("erste.pdf"));
-    const QString other = folder.filePath(QStringLiteral("andere.pdf"));
+    velmora::test::TestFolder folder;
+    const QString first = QString::fromStdString(folder.file("erste.pdf"));
+    const QString other = QString::fromStdString(folder.file("andere.pdf"));
     ui::qt::QtPrinter printer;
     printer.qt_printer().setOutputFileName(first);
 

@@ -14,7 +14,7 @@ class FileCommandsTest : public MainWindowTest {};
 TEST_F(FileCommandsTest, StartsWithoutPlanInTheWorkingFolder)
 {
     EXPECT_TRUE(form->kein_plan());
-    EXPECT_EQ(sitzung->programm_pfad, folder.path().toStdString() + "/");
+    EXPECT_EQ(sitzung->programm_pfad, folder.path() + "/");
     EXPECT_TRUE(form->plan_dateiname().empty());
     EXPECT_EQ(form->akt_tag(), 1);
     EXPECT_EQ(form->Notebook1->active_page(), "leer");
@@ -30,7 +30,7 @@ TEST_F(FileCommandsTest, CancelledDialogsChangeNothing)
     EXPECT_TRUE(form->kein_plan());
     EXPECT_TRUE(form->plan_dateiname().empty());
     EXPECT_EQ(form->Image1->image(), before);
-    EXPECT_TRUE(std::filesystem::is_empty(folder.path().toStdString()));
+    EXPECT_TRUE(std::filesystem::is_empty(folder.path()));
     EXPECT_EQ(prompter.unexpected, 0);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "tests/support/test_folder.h"
 #include "model/plan_file.h"
 #include "model/session.h"
 #include "editor/windows/main_window.h"
@@ -8,7 +9,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QTemporaryDir>
 #include <QTabBar>
 #include <QTest>
 #include <filesystem>
@@ -25,9 +25,8 @@ class MainWindowTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ASSERT_TRUE(folder.isValid());
         previous_folder = std::filesystem::current_path();
-        std::filesystem::current_path(folder.path().toStdString());
+        std::filesystem::current_path(folder.path());
         app().set_prompter(prompter);
         sitzung = std::make_unique<model::Sitzung>();
         form = std::make_unique<editor::TForm1>(app(), *sitzung);
@@ -45,7 +44,7 @@ protected:
 
     static ui::qt::Application& app() { return ui::qt::Application::instance(); }
 
-    std::string path(const std::string& name) const { return folder.path().toStdString() + "/" + name; }
+    std::string path(const std::string& name) const { return folder.path() + "/" + name; }
 
     static std::vector<char> bytes_of(const std::string& file)
     {
@@ -74,7 +73,7 @@ protected:
 
     QRgb pixel(int x, int y) const { return form->Image1->image().pixel(x, y); }
 
-    QTemporaryDir folder;
+    velmora::test::TestFolder folder;
     std::filesystem::path previous_folder;
     ui::ScriptedPrompter prompter;
     std::unique_ptr<model::Sitzung> sitzung;
