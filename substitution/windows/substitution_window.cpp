@@ -124,17 +124,21 @@ void TForm5::baue_steuerelemente()
     umbrochen(client, "freie Lehrer", 424, 40, 49, 33);
     umbrochen(client, "alle Lehrer", 488, 40, 38, 32);
 
-    for (std::size_t i = 0; i < ListBoxes.size(); ++i) {
+    const auto neue_liste = [&](int nummer) {
         auto* liste = new QListWidget(client);
-        liste->setObjectName(QStringLiteral("ListBox%1").arg(i + 1));
+        liste->setObjectName(QStringLiteral("ListBox%1").arg(nummer));
         liste->setSelectionMode(QAbstractItemView::SingleSelection);
         liste->setSortingEnabled(false);
         liste->setUniformItemSizes(true);
-        ui::qt::place(liste, spalten_links[i], listen_oben, 57, 137);
+        ui::qt::place(liste, spalten_links[static_cast<std::size_t>(nummer - 1)], listen_oben, 57, 137);
         // The double click counts wherever it lands, as long as an entry is selected.
         liste->viewport()->installEventFilter(this);
-        ListBoxes[i] = liste;
-    }
+        return liste;
+    };
+    ListBox1 = neue_liste(1);
+    ListBox2 = neue_liste(2);
+    ListBox3 = neue_liste(3);
+    ListBox4 = neue_liste(4);
 
     SpeedButton1 = new ui::qt::SpeedButton(client);
     SpeedButton1->setIcon(style()->standardIcon(QStyle::SP_TrashIcon));
@@ -152,17 +156,18 @@ void TForm5::baue_steuerelemente()
     ui::qt::place(BitBtn2, 456, 216, 89, 33);
     connect(BitBtn2, &QPushButton::clicked, this, app.handler([this] { BitBtn2Click(); }));
 
-    for (std::size_t i = 0; i + 1 < ListBoxes.size(); ++i)
-        setTabOrder(ListBoxes[i], ListBoxes[i + 1]);
-    setTabOrder(ListBoxes.back(), BitBtn1);
+    setTabOrder(ListBox1, ListBox2);
+    setTabOrder(ListBox2, ListBox3);
+    setTabOrder(ListBox3, ListBox4);
+    setTabOrder(ListBox4, BitBtn1);
     setTabOrder(BitBtn1, BitBtn2);
 }
 
 bool TForm5::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::MouseButtonDblClick)
-        for (std::size_t i = 0; i < ListBoxes.size(); ++i)
-            if (watched == ListBoxes[i]->viewport()) {
+        for (std::size_t i = 0; i < vorschlagsboxen().size(); ++i)
+            if (watched == vorschlagsboxen()[i]->viewport()) {
                 static constexpr std::array<void (TForm5::*)(), 4> handler = {
                     &TForm5::ListBox1Click, &TForm5::ListBox2DblClick, &TForm5::ListBox3DblClick,
                     &TForm5::ListBox4DblClick};

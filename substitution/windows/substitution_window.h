@@ -95,7 +95,13 @@ public:
     QLabel* Label3; // subject
     QLabel* Label4; // room
     QLabel* Label5; // cover
-    std::array<QListWidget*, 4> ListBoxes; // "optimal", "o. Frei- stunden", "freie Lehrer", "alle Lehrer"
+    // The proposal lists under "optimal", "o. Frei- stunden", "freie Lehrer", "alle Lehrer".
+    QListWidget* ListBox1 = nullptr;
+    QListWidget* ListBox2 = nullptr;
+    QListWidget* ListBox3 = nullptr;
+    QListWidget* ListBox4 = nullptr;
+    // The four proposal lists in their order, ListBox1 first.
+    std::array<QListWidget*, 4> vorschlagsboxen() const { return {ListBox1, ListBox2, ListBox3, ListBox4}; }
     ui::qt::SpeedButton* SpeedButton1;
     QPushButton* BitBtn1;
     QPushButton* BitBtn2;

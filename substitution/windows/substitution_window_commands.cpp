@@ -63,10 +63,10 @@ void TForm5::vorschlaege(int tag, int stunde, std::string_view klasse)
 {
     const vorschlagslisten listen =
         substitution::vorschlaege(s_.plan, s_.lehrertabelle, fehlender_lehrer_, tag, stunde, klasse);
-    fuelle(*ListBoxes[0], listen.optimal);
-    fuelle(*ListBoxes[1], listen.ohne_freistunden);
-    fuelle(*ListBoxes[2], listen.freie_lehrer);
-    fuelle(*ListBoxes[3], listen.alle_lehrer);
+    fuelle(*ListBox1, listen.optimal);
+    fuelle(*ListBox2, listen.ohne_freistunden);
+    fuelle(*ListBox3, listen.freie_lehrer);
+    fuelle(*ListBox4, listen.alle_lehrer);
 }
 
 void TForm5::Image1MouseDown(Qt::MouseButton, int x, int y)
@@ -103,7 +103,7 @@ void TForm5::waehle_vertreter(std::string_view wert)
 
 void TForm5::waehle_aus_liste(int liste)
 {
-    const QList<QListWidgetItem*> gewaehlt = ListBoxes[static_cast<std::size_t>(liste)]->selectedItems();
+    const QList<QListWidgetItem*> gewaehlt = vorschlagsboxen()[static_cast<std::size_t>(liste)]->selectedItems();
     if (!gewaehlt.isEmpty())
         waehle_vertreter(ui::qt::to_ansi(gewaehlt.front()->text()));
 }

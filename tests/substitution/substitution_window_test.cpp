@@ -100,7 +100,7 @@ protected:
 
     void doppelklick(int liste, const QString& text)
     {
-        QListWidget* l = fenster.ListBoxes[static_cast<std::size_t>(liste)];
+        QListWidget* l = fenster.vorschlagsboxen()[static_cast<std::size_t>(liste)];
         const QList<QListWidgetItem*> items = l->findItems(text, Qt::MatchExactly);
         ASSERT_EQ(items.size(), 1) << text.toStdString();
         doppelklick_bei(*l, l->visualItemRect(items.front()).center());
@@ -118,7 +118,7 @@ protected:
     std::vector<QStringList> listen() const
     {
         std::vector<QStringList> l;
-        for (QListWidget* liste : fenster.ListBoxes)
+        for (QListWidget* liste : fenster.vorschlagsboxen())
             l.push_back(eintraege(*liste));
         return l;
     }
@@ -238,7 +238,7 @@ TEST_F(VertretungsfensterTest, ADoubleClickWithoutSelectedEntryDoesNothing)
 {
     neuer_fehlender(QStringLiteral("MEI"));
     klicke_feld(1, 3);
-    QListWidget* liste = fenster.ListBoxes[2];
+    QListWidget* liste = fenster.ListBox3;
     liste->clearSelection();
     doppelklick_bei(*liste, QPoint(20, 120));
     EXPECT_EQ(vertreter(1, 3), "");
@@ -249,7 +249,7 @@ TEST_F(VertretungsfensterTest, ReopeningKeepsTeacherAndSelectionButNoCovers)
     neuer_fehlender(QStringLiteral("MEI"));
     klicke_feld(1, 3);
     doppelklick(2, "CD");
-    for (QListWidget* liste : fenster.ListBoxes)
+    for (QListWidget* liste : fenster.vorschlagsboxen())
         liste->clear();
 
     int geoeffnet = 0;
@@ -349,7 +349,7 @@ TEST(Fensterrahmen, ControlsSitAtTheirPlaces)
     EXPECT_EQ(fenster.size(), QSize(568, 312));
     EXPECT_EQ(fenster.pos(), QPoint(129, 188));
     EXPECT_EQ(fenster.Image1->geometry(), QRect(8, 8, 281, 200));
-    EXPECT_EQ(fenster.ListBoxes[3]->geometry(), QRect(488, 72, 57, 137));
+    EXPECT_EQ(fenster.ListBox4->geometry(), QRect(488, 72, 57, 137));
     EXPECT_EQ(fenster.BitBtn1->text(), "aufgeteilt (##)");
     EXPECT_EQ(fenster.BitBtn2->text(), QStringLiteral(u"entfällt (XX)"));
     EXPECT_EQ(fenster.BitBtn2->geometry(), QRect(456, 216, 89, 33));
