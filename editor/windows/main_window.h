@@ -191,7 +191,7 @@ public:
     QPushButton* BitBtn6; // "autom."
     std::array<QWidget*, 4> TabSheets; // "Lehrer/Raum", "Klasse", "alle Klassen", "alle Lehrer"
     // The side views: Image2 .. Image11 at index 2 .. 11 (0 and 1 unused).
-    std::array<ui::qt::ImageWidget*, 12> side_images{};
+    std::array<ui::qt::ImageWidget*, 12> seitenbilder{};
     QMenu* PopupMenu1 = nullptr;
     QAction* verzichtbar1 = nullptr;      // popup "verzichtbar"
     QAction* nichtverzichtbar1 = nullptr; // popup "nicht verzichtbar"

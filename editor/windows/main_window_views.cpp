@@ -42,7 +42,7 @@ void TForm1::baue_ansichten()
                                               ui::qt::ImageWidget::Start::no_picture);
         image->move(bild.links, bild.oben);
         image->setAccessibleName(QString("Image%1").arg(bild.nummer));
-        side_images[static_cast<std::size_t>(bild.nummer)] = image;
+        seitenbilder[static_cast<std::size_t>(bild.nummer)] = image;
     }
 }
 
@@ -97,7 +97,7 @@ void TForm1::ansichten_nachziehen()
 ui::qt::ImageWidget& TForm1::seitenbild(int nummer)
 {
     seite_nachziehen(ansichtsbild_nr(nummer).seite);
-    return *side_images[static_cast<std::size_t>(nummer)];
+    return *seitenbilder[static_cast<std::size_t>(nummer)];
 }
 
 void TForm1::leere_felder()
@@ -105,7 +105,7 @@ void TForm1::leere_felder()
     // Blanking covers what a stale page would have shown.
     seite_veraltet_ = {};
     for (const ansichtsbild& bild : ansichtsbilder) {
-        Drawing drawing(*side_images[static_cast<std::size_t>(bild.nummer)]);
+        Drawing drawing(*seitenbilder[static_cast<std::size_t>(bild.nummer)]);
         zeichne_leerfeld(drawing.canvas(), bild);
     }
 }
@@ -114,7 +114,7 @@ void TForm1::aufbau_lehrerplan(std::string_view links, std::string_view rechts)
 {
     if (!s_.optionen.RaumLehrerplananz1)
         return;
-    zeige_wochenpaar(*side_images[2], *side_images[3], links, rechts, [this](ui::Canvas& c, std::string_view kuerzel) {
+    zeige_wochenpaar(*seitenbilder[2], *seitenbilder[3], links, rechts, [this](ui::Canvas& c, std::string_view kuerzel) {
         zeichne_lehrerwoche(c, s_.plan, s_.lehrertabelle, s_.optionen, kuerzel);
     });
 }
@@ -123,7 +123,7 @@ void TForm1::aufbau_raumplan(std::string_view links, std::string_view rechts)
 {
     if (!s_.optionen.RaumLehrerplananz1)
         return;
-    zeige_wochenpaar(*side_images[4], *side_images[5], links, rechts, [this](ui::Canvas& c, std::string_view raum) {
+    zeige_wochenpaar(*seitenbilder[4], *seitenbilder[5], links, rechts, [this](ui::Canvas& c, std::string_view raum) {
         zeichne_raumwoche(c, s_.plan, s_.optionen, raum);
     });
 }
@@ -132,7 +132,7 @@ void TForm1::aufbau_statistik()
 {
     if (!s_.optionen.Statistikanz1)
         return;
-    Drawing drawing(*side_images[6]);
+    Drawing drawing(*seitenbilder[6]);
     zeichne_alle_klassen(drawing.canvas(), s_.plan);
 }
 
@@ -142,14 +142,14 @@ void TForm1::aufbau_klassenplan(int klasse)
         return;
     const klassen_strichlisten listen = zaehle_klasse(s_.plan, klasse);
     {
-        Drawing drawing(*side_images[7]);
+        Drawing drawing(*seitenbilder[7]);
         zeichne_klassenwoche(drawing.canvas(), s_.plan, s_.optionen, klasse);
     }
     {
-        Drawing drawing(*side_images[8]);
+        Drawing drawing(*seitenbilder[8]);
         zeichne_strichliste(drawing.canvas(), listen.lehrer);
     }
-    Drawing drawing(*side_images[9]);
+    Drawing drawing(*seitenbilder[9]);
     zeichne_strichliste(drawing.canvas(), listen.faecher);
 }
 
@@ -157,8 +157,8 @@ void TForm1::aufbau_lehrer(int tag, int stunde, int klasse)
 {
     if (!s_.optionen.Lehrereinsatzanz1)
         return;
-    Drawing bild10(*side_images[10]);
-    Drawing bild11(*side_images[11]);
+    Drawing bild10(*seitenbilder[10]);
+    Drawing bild11(*seitenbilder[11]);
     zeichne_alle_lehrer(bild10.canvas(), bild11.canvas(), s_.plan, s_.lehrertabelle, tag, stunde, klasse);
 }
 

@@ -198,11 +198,11 @@ TEST_F(SideViewsWindowTest, AHiddenPageIsDrawnForTheLastCellWhenShown)
     fuelle_stunde();
     click_cell(2, 3);
     form->PageControl1->setCurrentIndex(1);
-    const QImage gezeigt = form->side_images[7]->image().copy();
+    const QImage gezeigt = form->seitenbilder[7]->image().copy();
     EXPECT_FALSE(ist_leer(7));
     // Typing on page "Klasse" redraws it at once.
     form->edit1->setText("Xy");
-    EXPECT_NE(form->side_images[7]->image(), gezeigt);
+    EXPECT_NE(form->seitenbilder[7]->image(), gezeigt);
 }
 
 } // namespace
