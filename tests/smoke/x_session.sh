@@ -29,12 +29,23 @@ fail() {
 }
 
 # Xvfb picks a free display number itself and writes it to the descriptor.
+# Two servers that start at the same moment can race for one number, and the
+# loser ends at once: then it is started again, a few times at most.
 start_x() {
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$scratch/display" >"$scratch/xvfb.log" 2>&1 &
+    for _ in 1 2 3; do
+        try_start_x && return 0
+        sleep 0.5
+    done
+    fail "Xvfb did not start"
+}
+
+try_start_x() {
+    : >"$scratch/display"
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$scratch/display" >>"$scratch/xvfb.log" 2>&1 &
     xvfb_pid=$!
     for _ in $(seq 100); do
         [ -s "$scratch/display" ] && break
-        kill -0 "$xvfb_pid" 2>/dev/null || fail "Xvfb did not start"
+        kill -0 "$xvfb_pid" 2>/dev/null || return 1
         sleep 0.1
     done
     [ -s "$scratch/display" ] || fail "Xvfb gave no display"
