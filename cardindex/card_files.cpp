@@ -4,10 +4,7 @@
 #include "rtl/errors.h"
 #include "rtl/record_file.h"
 
-#include <cerrno>
 #include <cstring>
-#include <fcntl.h>
-#include <unistd.h>
 #include <vector>
 
 namespace cardindex {
@@ -16,7 +13,7 @@ namespace {
 
 struct eingelesen {
     int abgewiesen = 0;      // records that a full store refused
-    std::size_t saetze = 0;  // whole records read
+    std::string rest;        // the bytes behind the last whole record
 };
 
 // Reads every whole record of the file, lets fill turn it into the working
@@ -28,13 +25,13 @@ eingelesen fuege_saetze_ein(lehrertyp& kartei, const std::string& name, Fill fil
     Satz satz;
     eingelesen ergebnis;
     while (datei.next(&satz)) {
-        ++ergebnis.saetze;
         fill(satz);
         if (!kartei.einfuegen()) {
             ++ergebnis.abgewiesen;
             refused(satz);
         }
     }
+    ergebnis.rest = datei.trailing();
     return ergebnis;
 }
 
@@ -42,29 +39,6 @@ template <typename Satz, typename Fill>
 int fuege_saetze_ein(lehrertyp& kartei, const std::string& name, Fill fill)
 {
     return fuege_saetze_ein<Satz>(kartei, name, fill, [](const Satz&) {}).abgewiesen;
-}
-
-// The bytes of the file from offset on: the part behind the last whole record.
-std::string bytes_ab(const std::string& name, std::size_t offset)
-{
-    const int fd = ::open(name.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
-        rtl::throw_inout_for_errno(errno, name);
-    std::string rest;
-    char puffer[sizeof(karteikarte)];
-    ssize_t n = 0;
-    while ((n = ::pread(fd, puffer, sizeof puffer, static_cast<off_t>(offset + rest.size()))) != 0) {
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n < 0) {
-            const int fehler = errno;
-            ::close(fd);
-            rtl::throw_inout_for_errno(fehler, name);
-        }
-        rest.append(puffer, static_cast<std::size_t>(n));
-    }
-    ::close(fd);
-    return rest;
 }
 
 // A text of an older record into a card field; the card field is never
@@ -84,7 +58,7 @@ int lehrertyp::laden(const std::string& name)
     const eingelesen ergebnis = fuege_saetze_ein<karteikarte>(
         *this, name, [this](const karteikarte& satz) { karte = satz; },
         [this](const karteikarte& satz) { nicht_geladen_.append(reinterpret_cast<const char*>(&satz), sizeof satz); });
-    nicht_geladen_ += bytes_ab(name, ergebnis.saetze * sizeof(karteikarte));
+    nicht_geladen_ += ergebnis.rest;
     return ergebnis.abgewiesen;
 }
 

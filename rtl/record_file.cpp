@@ -20,8 +20,11 @@ RecordReader::~RecordReader() { ::close(fd_); }
 bool RecordReader::next(void* record)
 {
     std::vector<char> buffer(record_size_);
-    if (read_fully(fd_, buffer.data(), record_size_, path_) < record_size_)
+    const std::size_t count = read_fully(fd_, buffer.data(), record_size_, path_);
+    if (count < record_size_) {
+        trailing_.assign(buffer.data(), count);
         return false;
+    }
     std::memcpy(record, buffer.data(), record_size_);
     return true;
 }

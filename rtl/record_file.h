@@ -7,8 +7,8 @@ namespace rtl {
 
 // A file opened for reading fixed-size records, as the data files are: no
 // header, the size alone tells how many records there are; a trailing part
-// shorter than one record is never read. Only a regular file is read (see
-// open_for_reading). Errors raise InOutError.
+// shorter than one record is no record, but is kept as it came (trailing()).
+// Only a regular file is read (see open_for_reading). Errors raise InOutError.
 class RecordReader {
 public:
     RecordReader(const std::string& path, std::size_t record_size);
@@ -20,10 +20,14 @@ public:
     // no whole record is left.
     bool next(void* record);
 
+    // The bytes behind the last whole record, once next() has returned false.
+    const std::string& trailing() const { return trailing_; }
+
 private:
     std::string path_;
     std::size_t record_size_;
     int fd_;
+    std::string trailing_;
 };
 
 // Reads the first record of the file into record; a shorter file fails with
