@@ -25,6 +25,11 @@ expect_no_box '^Velmora$' "(step $LINENO)"
 
 datei_item Down Down Down Down          # "Speichern unter..."
 file_dialog '^Speichern unter$' "$scratch/kopie.vlm"
+# The dialog closes before the save has run; give it a few seconds.
+for _ in $(seq 100); do
+    cmp -s "$scratch/kopie.vlm" "$scratch/work/demoschule.vlm" && break
+    sleep 0.1
+done
 cmp -s "$scratch/kopie.vlm" "$scratch/work/demoschule.vlm" || fail "the saved plan is not the demo plan"
 
 datei_item Up                           # "Programmende", the last item
