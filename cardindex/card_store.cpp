@@ -4,6 +4,7 @@
 #include <cstring>
 #include <stdexcept>
 #include <string_view>
+#include <utility>
 
 namespace cardindex {
 
@@ -177,6 +178,27 @@ void lehrertyp::alle_loeschen()
     anzahl_ = 0;
     akt_karte = 0;
     nicht_geladen_.clear();
+}
+
+void lehrertyp::tausche(lehrertyp& andere) noexcept
+{
+    std::swap(karte, andere.karte);
+    std::swap(akt_karte, andere.akt_karte);
+    std::swap(karten_, andere.karten_);
+    std::swap(anzahl_, andere.anzahl_);
+    std::swap(nicht_geladen_, andere.nicht_geladen_);
+}
+
+void lehrertyp::kopiere_von(const lehrertyp& vorlage)
+{
+    if (&vorlage == this)
+        return;
+    for (std::size_t i = 0; i < karten_.size(); ++i)
+        karten_[i] = vorlage.karten_[i] ? std::make_unique<karteikarte>(*vorlage.karten_[i]) : nullptr;
+    anzahl_ = vorlage.anzahl_;
+    nicht_geladen_ = vorlage.nicht_geladen_;
+    karte = vorlage.karte;
+    akt_karte = vorlage.akt_karte;
 }
 
 } // namespace cardindex

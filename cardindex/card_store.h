@@ -40,6 +40,13 @@ public:
     void leeren();
     void alle_loeschen();
 
+    // The whole store, cards, current card, working copy and the records kept
+    // aside, changes place with andere: a file is read into a store of its
+    // own and takes the place of the cards only when it was read whole.
+    void tausche(lehrertyp& andere) noexcept;
+    // The store becomes a copy of vorlage, to go back to it later.
+    void kopiere_von(const lehrertyp& vorlage);
+
     // File operations raise rtl::InOutError; each returns how many records
     // a full store did not take. The records of a card file that the store
     // did not take, and a trailing part shorter than a record, stay aside

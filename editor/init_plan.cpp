@@ -33,6 +33,12 @@ void leere_plan(plantyp& plan, lehrertabelle_t& lehrertabelle)
     }
 }
 
+bool ohne_lehrerdatei(const Sitzung& sitzung)
+{
+    return !rtl::file_exists(sitzung.datei_im_programmpfad(kartei_dateiname))
+           && !rtl::file_exists(sitzung.datei_im_programmpfad(lehrdat_dateiname));
+}
+
 void init_plan(Sitzung& sitzung, kartei_anbindung& kartei)
 {
     leere_plan(sitzung.plan, sitzung.lehrertabelle);

@@ -2,6 +2,7 @@
 
 #include "rtl/ansi.h"
 #include "rtl/errors.h"
+#include "rtl/file_reading.h"
 #include "rtl/text_file.h"
 
 #include <cerrno>
@@ -35,8 +36,11 @@ namensliste lies_namensliste(const std::string& pfad)
 
     std::vector<std::string> zeilen;
     try {
-        zeilen = rtl::read_text_lines(pfad);
+        zeilen = rtl::read_text_lines(pfad, namensliste_hoechstgroesse);
     } catch (const rtl::InOutError& fehler) {
+        if (fehler.code() == rtl::file_too_large_code)
+            throw rtl::FileOpenError(pfad, "Die Datei ist größer als "
+                                               + std::to_string(namensliste_hoechstgroesse >> 20) + " MiB");
         throw rtl::FileOpenError(pfad, fehler.what());
     }
     namensliste liste;

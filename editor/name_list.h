@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -27,7 +28,11 @@ using namensliste = std::vector<namens_zeile>;
 namens_zeile zerlege_zeile(std::string_view zeile);
 std::string als_zeile(const namens_zeile& zeile);
 
-// Reads the list; a missing or unreadable file raises rtl::FileOpenError.
+// Far above any real list of a school's subjects or rooms.
+inline constexpr std::size_t namensliste_hoechstgroesse = std::size_t{4} << 20;
+
+// Reads the list; a missing or unreadable file, or one larger than
+// namensliste_hoechstgroesse, raises rtl::FileOpenError.
 namensliste lies_namensliste(const std::string& pfad);
 
 // Replaces the file by the rows, one CR LF line each, only when all are

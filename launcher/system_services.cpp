@@ -28,6 +28,15 @@ std::string fehlerhafte_schluesselzeile(const std::string& registry_pfad, const 
          + ": fehlerhafte Schlüsselzeile \"" + gekuerzt(zeile.text) + "\", ihre Werte werden übergangen";
 }
 
+// Without it the installer's author could not tell such a file from one
+// that lacks the program's key.
+std::string zu_grosse_registry_datei(const std::string& registry_pfad)
+{
+    constexpr std::size_t grenze = ui::Registry::longest_file;
+    return "Registry-Datei " + registry_pfad + " ist größer als " + std::to_string(grenze >> 20) + " MiB ("
+         + std::to_string(grenze) + " Bytes) und wird nicht gelesen";
+}
+
 } // namespace
 
 int datei_ausfuehren(ui::ShellOpener& shell, const std::string& datei, const std::string& parameter,
@@ -59,6 +68,8 @@ int Systemdienste::starte_und_warte(const std::string& kommandozeile, int /*zeig
 ui::Registry Systemdienste::registry_oeffnen()
 {
     ui::Registry registry = ui::Registry::load(registry_pfad_);
+    if (registry.file_too_long())
+        std::cerr << zu_grosse_registry_datei(registry_pfad_) << '\n';
     for (const auto& zeile : registry.malformed_key_lines())
         std::cerr << fehlerhafte_schluesselzeile(registry_pfad_, zeile) << '\n';
     return registry;

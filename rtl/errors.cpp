@@ -65,7 +65,7 @@ int inout_code_for_errno(int err, const std::string& path)
     case ENFILE: return 4;
     case ENOSPC:
     case EDQUOT: return 101;
-    default: return err;
+    default: return system_error_base + err;
     }
 }
 

@@ -43,8 +43,14 @@ public:
     FileCreateError(const std::string& path, const std::string& reason);
 };
 
+// A system error that the run-time library's table does not name gets this
+// plus its errno as its code, so that none of them reads as one of the
+// table's codes (EIO is errno 5, but no refused access).
+inline constexpr int system_error_base = 1000;
+
 // Maps an errno value of a failed file operation on path to the error code of
-// the run-time library: a missing folder is 3, a missing file 2, and so on.
+// the run-time library: a missing folder is 3, a missing file 2, and so on;
+// any other system error is system_error_base + errno ("E/A-Fehler 1005").
 int inout_code_for_errno(int err, const std::string& path);
 [[noreturn]] void throw_inout_for_errno(int err, const std::string& path);
 

@@ -1,5 +1,8 @@
 #pragma once
 
+#include "rtl/errors.h"
+
+#include <cerrno>
 #include <cstddef>
 #include <limits>
 #include <string>
@@ -15,8 +18,10 @@ int open_for_reading(const std::string& path);
 std::size_t read_fully(int fd, char* buffer, std::size_t size, const std::string& path);
 
 // The whole content of a file. A file longer than max_size fails as a file
-// that cannot be read, with the code for a file too large.
+// that cannot be read, with file_too_large_code, after reading no more than
+// a little beyond max_size.
 std::string read_whole_file(const std::string& path,
                             std::size_t max_size = std::numeric_limits<std::size_t>::max());
+inline constexpr int file_too_large_code = system_error_base + EFBIG;
 
 } // namespace rtl

@@ -117,9 +117,14 @@ ReplacingFile::ReplacingFile(const std::string& path, AtALink at_a_link, bool in
         temp_.clear();
         if (!(in_place_if_folder_protected && regular && (err == EACCES || err == EPERM)))
             throw_inout_for_errno(err, target_);
-        fd_ = ::open(target_.c_str(), O_WRONLY | O_TRUNC | O_NOFOLLOW | O_CLOEXEC);
+        // Nothing of the old file changes before commit(). Reading too lets
+        // the reservation work where the file system has to emulate it.
+        fd_ = ::open(target_.c_str(), O_RDWR | O_NOFOLLOW | O_CLOEXEC);
+        if (fd_ < 0)
+            fd_ = ::open(target_.c_str(), O_WRONLY | O_NOFOLLOW | O_CLOEXEC);
         if (fd_ < 0)
             throw_inout_for_errno(errno, target_);
+        in_place_ = true;
         return;
     }
     if (regular)
@@ -147,22 +152,55 @@ void ReplacingFile::fail(int err)
     throw_inout_for_errno(err, target_);
 }
 
-void ReplacingFile::write(const void* data, std::size_t size)
+void ReplacingFile::write_all(const char* bytes, std::size_t size, off_t offset)
 {
-    const char* bytes = static_cast<const char*>(data);
     while (size > 0) {
-        const ssize_t n = ::write(fd_, bytes, size);
+        const ssize_t n = ::pwrite(fd_, bytes, size, offset);
         if (n < 0 && errno == EINTR)
             continue;
         if (n <= 0)
             fail(n < 0 ? errno : ENOSPC);
         bytes += n;
         size -= static_cast<std::size_t>(n);
+        offset += n;
     }
+}
+
+void ReplacingFile::write(const void* data, std::size_t size)
+{
+    const char* bytes = static_cast<const char*>(data);
+    if (in_place_) {
+        in_place_content_.append(bytes, size);
+        return;
+    }
+    write_all(bytes, size, written_);
+    written_ += static_cast<off_t>(size);
+}
+
+void ReplacingFile::overwrite_in_place()
+{
+    struct stat before {};
+    if (::fstat(fd_, &before) != 0)
+        fail(errno);
+    const auto size = static_cast<off_t>(in_place_content_.size());
+    // The whole new length is reserved first: on a full disk the old file
+    // stays as it was instead of being torn half-way through the overwrite.
+    if (size > 0) {
+        const int err = ::posix_fallocate(fd_, 0, size);
+        if (err != 0) {
+            [[maybe_unused]] const int restored = ::ftruncate(fd_, before.st_size);
+            fail(err);
+        }
+    }
+    write_all(in_place_content_.data(), in_place_content_.size(), 0);
+    if (::ftruncate(fd_, size) != 0)
+        fail(errno);
 }
 
 void ReplacingFile::commit()
 {
+    if (in_place_)
+        overwrite_in_place();
     if (::fsync(fd_) != 0)
         fail(errno);
     const int closed = ::close(fd_);

@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <sys/types.h>
 
 namespace rtl {
 
@@ -34,8 +35,12 @@ inline constexpr std::chrono::minutes leftover_age {5};
 // where allowed, the owner) of a replaced file are kept. Where the folder
 // takes no new file but the existing file is writable and
 // in_place_if_folder_protected allows it, the file is written in place: the
-// one case where a failure can leave a partial file. Errors raise
-// InOutError. Without commit() the temporary file is removed.
+// content is gathered until commit(), which first reserves the whole new
+// length on the disk (a full disk raises "Zu wenig Speicherplatz" with the
+// old file exactly as it was), then overwrites the file, cuts it to the new
+// length and syncs it. Only a crash in the middle of that overwrite can leave
+// a partial file. Errors raise InOutError. Without commit() the temporary
+// file is removed and a file to be written in place is left untouched.
 class ReplacingFile {
 public:
     ReplacingFile(const std::string& path, AtALink at_a_link, bool in_place_if_folder_protected);
@@ -51,10 +56,15 @@ public:
 
 private:
     [[noreturn]] void fail(int err);
+    void write_all(const char* bytes, std::size_t size, off_t offset);
+    void overwrite_in_place();
 
     std::string path_;   // as given, for the errors
     std::string target_; // the name that is replaced
     std::string temp_;   // empty when writing in place
+    bool in_place_ = false;
+    std::string in_place_content_; // what commit() writes in place
+    off_t written_ = 0;            // into the temporary file
     int fd_ = -1;
 };
 

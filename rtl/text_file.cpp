@@ -25,7 +25,10 @@ std::vector<std::string> split_lines(const std::string& text)
     return lines;
 }
 
-std::vector<std::string> read_text_lines(const std::string& path) { return split_lines(read_whole_file(path)); }
+std::vector<std::string> read_text_lines(const std::string& path, std::size_t max_size)
+{
+    return split_lines(read_whole_file(path, max_size));
+}
 
 void write_text_lines(const std::string& path, const std::vector<std::string>& lines)
 {

@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # Builds the libFuzzer targets with clang in build-fuzz and runs each of them
 # (every executable named fuzz_*) for FUZZ_SECONDS seconds (default 10) on a
-# fresh corpus: the record-file readers start from whole files written by the
-# system's own writers (seed_corpora), with a maximum input length above their
-# largest file; the others start empty. Prints one line per target; fails on
-# any finding, and shows the log of whatever failed.
+# fresh corpus: each reader starts from whole files that seed_corpora writes
+# (by the system's own writers, the demo school's files, a medium's setup.inf
+# and registry files as the tests build them), with the maximum input length
+# that seed_corpora gives for it, above its largest file (a target that
+# seed_corpora does not know starts empty). Prints one line per target; fails
+# on any finding, and shows the log of whatever failed.
 set -euo pipefail
 
 root="$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)"

@@ -103,6 +103,9 @@ Registry Registry::parse(std::string_view text)
         std::string_view line = text.substr(start, end - start);
         start = end + 1;
         ++number;
+        // A text ends at its first NUL byte, as the texts of the system do:
+        // whatever follows it on the line must not reach a path.
+        line = line.substr(0, line.find('\0'));
         if (!line.empty() && line.back() == '\r')
             line.remove_suffix(1);
         line = trimmed(line);
@@ -134,12 +137,12 @@ Registry Registry::parse(std::string_view text)
 
 Registry Registry::load(const std::string& path)
 {
-    // Far beyond any real registry file; a longer one counts as unreadable.
-    constexpr std::size_t longest_file = 1 << 20;
     try {
         return parse(rtl::read_whole_file(path, longest_file));
-    } catch (const rtl::InOutError&) {
-        return {};
+    } catch (const rtl::InOutError& error) {
+        Registry unread;
+        unread.file_too_long_ = error.code() == rtl::file_too_large_code;
+        return unread;
     }
 }
 

@@ -39,8 +39,8 @@ public:
 // either keep the text between them as it is. An unquoted value beginning
 // with "dword:" is a number, with "hex:" binary data; every other value is
 // text. A key exists when it has a line of its own or lies above one. When a
-// value is given twice, the last one holds. Lines of any other form are
-// ignored.
+// value is given twice, the last one holds. A line ends at its first NUL
+// byte. Lines of any other form are ignored.
 class Registry {
 public:
     enum class Kind { text, number, binary };
@@ -58,8 +58,13 @@ public:
     Registry() = default;
     // Linear in the size of the text: each key is stored once.
     static Registry parse(std::string_view text);
-    // A missing or unreadable file is an empty registry.
+    // Far beyond any real registry file.
+    static constexpr std::size_t longest_file = 1 << 20;
+
+    // A missing or unreadable file is an empty registry; so is one longer
+    // than longest_file, which file_too_long() tells the reader to report.
     static Registry load(const std::string& path);
+    bool file_too_long() const { return file_too_long_; }
     // registry.txt in the folder "velmora" of the user's data folder
     // ($XDG_DATA_HOME, else ~/.local/share).
     static std::string default_path();
@@ -74,6 +79,7 @@ public:
 private:
     // By folded key path ("\" between the names), then folded value name.
     std::map<std::string, std::map<std::string, Value>> keys_;
+    bool file_too_long_ = false;
     std::vector<MalformedLine> malformed_;
 };
 

@@ -27,10 +27,14 @@ public:
     std::string lehrername(const std::string& code) override;
 
 private:
+    // The cards read from a file take the place of the store's, card 1 shown.
+    void uebernimm(lehrertyp& gelesen, int abgewiesen);
+
     Tfrm_lehrerkartei& fenster_;
     lehrertyp& kartei_;
     model::Sitzung& sitzung_;
-    bool gezeigt_ = false; // the window was shown since the last save
+    bool gezeigt_ = false;     // the window was shown since the last save
+    lehrertyp vor_dem_zeigen_; // the cards as they were when it was shown
 };
 
 } // namespace cardindex

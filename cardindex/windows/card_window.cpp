@@ -424,6 +424,10 @@ void Tfrm_lehrerkartei::SpeedButton5Click()
     nach_speichern([this] {
         if (ui::qt::prompter().confirm("Eintrag wirklich löschen ?")) {
             kartei_.loeschen();
+            // Without a card left the fields are empty: left untouched they
+            // store nothing, typed into they become the first card.
+            if (kartei_.anzahl() == 0)
+                kartei_.leeren();
             anzeigen();
         }
     });

@@ -291,6 +291,7 @@ void TForm1::neu_zeichnen_und_leer()
 {
     aufbau_plan();
     anzeigen(auswahl_.tag());
+    eingaben_zeigen();
     Notebook1->show_page("leer");
 }
 

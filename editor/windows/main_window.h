@@ -267,6 +267,10 @@ private:
     void tag_neu_zeichnen_auch_nach(const std::function<void()>& schritte); // also when a step fails
     void status_zeigen(int stunde, int klasse); // 0: that panel stays empty
     void fuelle_stundenfelder();
+    // The edits of every page show what the model holds for the selected
+    // cell (empty where nothing of theirs is selected), after a command has
+    // replaced what lies under the selection.
+    void eingaben_zeigen();
     void stundenfeld_geaendert(int edit_nummer);
     void klassenfeld_geaendert(ShortString<4> klassentyp::*field, const ui::qt::Edit* edit, bool neu_zeichnen);
     void zeitfeld_geaendert(ShortString<10> zeittyp::*field, const ui::qt::Edit* edit);

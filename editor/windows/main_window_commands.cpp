@@ -7,22 +7,8 @@
 #include "ui/qt/application.h"
 
 #include <QMenu>
-#include <utility>
 
 namespace editor {
-
-namespace {
-
-// Shows a field of the model in an edit without running the edit's change
-// handler, which would store the text into the selected cell.
-void zeige_ohne_speichern(ui::qt::Edit& edit, std::string_view text)
-{
-    auto handler = std::exchange(edit.on_change, nullptr);
-    edit.set_ansi_text(text);
-    edit.on_change = std::move(handler);
-}
-
-} // namespace
 
 void TForm1::baue_kontextmenue()
 {
@@ -72,8 +58,7 @@ void TForm1::lschen1Click()
     // The edits show the emptied cell, while the selection may be another one:
     // nothing of them may reach the selected cell.
     for (int nummer = 1; nummer <= 6; ++nummer)
-        zeige_ohne_speichern(*stundenedit(nummer),
-                             stundenfeld(s_.plan, auswahl_.tag(), p, k, nummer).text());
+        stundenedit(nummer)->show_ansi_text(stundenfeld(s_.plan, auswahl_.tag(), p, k, nummer).text());
     status_zeigen(p, k);
 }
 

@@ -13,6 +13,7 @@ void TForm1::tag_neu_zeichnen()
     leere_felder();
     aufbau_plan();
     anzeigen(auswahl_.tag());
+    eingaben_zeigen();
 }
 
 void TForm1::tag_neu_zeichnen_auch_nach(const std::function<void()>& schritte)
@@ -48,7 +49,9 @@ void TForm1::Planladen1Click()
     // plan with the old name, so "Speichern" never writes it elsewhere.
     plan_dateiname_ = *name;
     tag_neu_zeichnen_auch_nach([this] {
-        kartei_->lade_kartei(s_.datei_im_programmpfad(kartei_dateiname));
+        // A school without any teacher file yet goes on with the cards it has.
+        if (!ohne_lehrerdatei(s_))
+            kartei_->lade_kartei(s_.datei_im_programmpfad(kartei_dateiname));
         kartei_->alle_lehrer();
     });
 }

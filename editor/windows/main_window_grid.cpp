@@ -116,6 +116,24 @@ void TForm1::fuelle_stundenfelder()
             stundenfeld(s_.plan, z.tag, z.stunde, z.klasse, nummer).text());
 }
 
+void TForm1::eingaben_zeigen()
+{
+    // Shown only, never stored: the model holds these texts already, and a
+    // cell that is not selected must not be marked.
+    const rasterzelle z = auswahl_.zelle();
+    for (int nummer = 1; nummer <= 6; ++nummer)
+        stundenedit(nummer)->show_ansi_text(
+            auswahl_.stundenzelle_gewaehlt() ? stundenfeld(s_.plan, z.tag, z.stunde, z.klasse, nummer).text() : "");
+    const klassentyp* klasse = auswahl_.klasse_gewaehlt() ? &s_.plan.klasse(z.klasse) : nullptr;
+    Edit7->show_ansi_text(klasse ? klasse->klasse.text() : "");
+    Edit8->show_ansi_text(klasse ? klasse->klassenlehrer.text() : "");
+    Edit9->show_ansi_text(klasse ? klasse->klassenraum.text() : "");
+    Edit12->show_ansi_text(klasse ? klasse->wochenstunden.text() : "");
+    const zeittyp* zeit = auswahl_.stunde_gewaehlt() ? &s_.plan.zeit(z.stunde) : nullptr;
+    edit10->show_ansi_text(zeit ? zeit->beginn.text() : "");
+    edit11->show_ansi_text(zeit ? zeit->ende.text() : "");
+}
+
 void TForm1::stundenfeld_geaendert(int edit_nummer)
 {
     if (!auswahl_.stundenzelle_gewaehlt())

@@ -24,6 +24,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <sys/stat.h>
 #include <vector>
 
 namespace {
@@ -225,6 +226,48 @@ TEST_F(PlanStartTest, WithoutCardFileTheCardsOfTheStartGoOn)
     EXPECT_EQ(gelesen.gespeicherte_karte(1).nachname.str(), "Albers");
 }
 
+// The cards that start-up took from "lehrer.int" survive "Laden..." (there
+// is no card file to read yet) and a "Laden..." whose card file cannot be
+// read, and "Lehrerdatei..." writes every one of them.
+TEST_F(PlanStartTest, WithoutCardFileTheCardsOfTheStartSurviveLadenAndLehrerdatei)
+{
+    std::vector<cardindex::lehrer_satz> saetze(2);
+    saetze[0].nachname.assign("Albers");
+    saetze[1].nachname.assign("Berg");
+    std::ofstream(file("lehrer.int"), std::ios::binary)
+        .write(reinterpret_cast<const char*>(saetze.data()), 2 * sizeof(cardindex::lehrer_satz));
+    const std::string elsewhere = folder.path() + "-plan.vlm";
+    write_plan(elsewhere);
+    plan_programm programm(app());
+    editor::TForm1& form = *programm.Form1;
+
+    prompter.file_names = {elsewhere};
+    form.Planladen1->trigger();
+    EXPECT_TRUE(prompter.errors().empty());
+    EXPECT_EQ(programm.sitzung.plan.slot(1, 2, 1).lehrer.text(), "Zz");
+    EXPECT_EQ(programm.kartei.anzahl(), 2);
+
+    ASSERT_EQ(::mkfifo(file("adresslehrdat.int").c_str(), 0644), 0);
+    prompter.file_names = {elsewhere};
+    form.Planladen1->trigger();
+    EXPECT_EQ(prompter.errors(), std::vector<std::string>{"Dateizugriff verweigert"});
+    EXPECT_EQ(programm.kartei.anzahl(), 2);
+    std::filesystem::remove(file("adresslehrdat.int"));
+
+    app().modal_hook = [&](QDialog&) {
+        programm.frm_lehrerkartei->BitBtn1Click();
+        return ui::ModalResult::ok;
+    };
+    form.Lehrerdatei1->trigger();
+    EXPECT_EQ(prompter.errors().size(), 1u);
+    cardindex::lehrertyp gelesen;
+    gelesen.laden(file("adresslehrdat.int"));
+    ASSERT_EQ(gelesen.anzahl(), 2);
+    EXPECT_EQ(gelesen.gespeicherte_karte(1).nachname.str(), "Albers");
+    EXPECT_EQ(gelesen.gespeicherte_karte(2).nachname.str(), "Berg");
+    std::filesystem::remove(elsewhere);
+}
+
 TEST_F(PlanStartTest, LehrerdateiBeforeAnyPlanInAnEmptyFolderWritesAnEmptyCardFile)
 {
     plan_programm programm(app());
@@ -252,11 +295,12 @@ TEST_F(PlanStartTest, FailedCommandsShowTheModelTheyLeave)
     editor::TForm1& form = *programm.Form1;
     form.Neu1->trigger();
 
-    // "Laden..." reads the plan, then finds no card file.
+    // "Laden..." reads the plan, then cannot read the card file.
     std::filesystem::remove(file("adresslehrdat.int"));
+    ASSERT_EQ(::mkfifo(file("adresslehrdat.int").c_str(), 0644), 0);
     prompter.file_names = {elsewhere};
     form.Planladen1->trigger();
-    EXPECT_EQ(prompter.errors(), std::vector<std::string>{"Datei nicht gefunden"});
+    EXPECT_EQ(prompter.errors(), std::vector<std::string>{"Dateizugriff verweigert"});
     EXPECT_EQ(programm.sitzung.plan.slot(1, 2, 1).lehrer.text(), "Zz");
     EXPECT_EQ(form.plan_dateiname(), elsewhere);
     EXPECT_TRUE(shows_the_model(form));

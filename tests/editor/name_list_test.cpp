@@ -74,14 +74,20 @@ TEST(NamensDatei, ReadsEveryLineEndAndWritesCrLf)
     EXPECT_EQ(folder.entries(), std::vector<std::string>{"faecherkrz.int"});
 }
 
-TEST(NamensDatei, MissingOrUnreadableFileRaisesTheOpenError)
+// A list far beyond any school's is refused before it is read, so that it
+// neither freezes the editor nor is written back whole.
+TEST(NamensDatei, MissingUnreadableOrHugeFileRaisesTheOpenError)
 {
     TestFolder folder;
+    const std::string zeile = "De=Deutsch\r\n";
+    const std::string laengste = zeile + "Ku=" + std::string(namensliste_hoechstgroesse - zeile.size() - 3, 'x');
+    EXPECT_EQ(lies_namensliste(folder.write("laengste.int", laengste)).size(), 2u);
     const struct {
         std::string pfad, grund;
     } faelle[] = {
         {folder.file("raumkrz.int"), "Das System kann die angegebene Datei nicht finden"},
         {folder.path(), "Dateizugriff verweigert"}, // a folder opens but cannot be read
+        {folder.write("faecherkrz.int", laengste + "x"), "Die Datei ist größer als 4 MiB"},
     };
     for (const auto& fall : faelle) {
         try {
@@ -103,7 +109,7 @@ TEST(NamensDatei, FailedWriteRaisesTheCreateErrorAndKeepsTheOldFile)
         schreibe_namensliste(pfad, lang);
         ADD_FAILURE() << "no error";
     } catch (const rtl::FileCreateError& fehler) {
-        EXPECT_EQ(std::string(fehler.what()), "Datei \"" + pfad + "\" kann nicht erstellt werden. E/A-Fehler 27");
+        EXPECT_EQ(std::string(fehler.what()), "Datei \"" + pfad + "\" kann nicht erstellt werden. E/A-Fehler 1027");
     }
     EXPECT_EQ(TestFolder::read(pfad), "De=Deutsch\r\n");
     EXPECT_EQ(folder.entries(), std::vector<std::string>{"faecherkrz.int"});

@@ -142,7 +142,7 @@ TEST_F(PlanFile, FailedWriteKeepsThePreviousFile)
         const velmora::test::FileSizeLimit limit(plan_size / 2);
         code = velmora::test::inout_code([&] { speichere_plan(*plan, path); });
     }
-    EXPECT_EQ(code, EFBIG);
+    EXPECT_EQ(code, rtl::system_error_base + EFBIG);
     EXPECT_EQ(TestFolder::read(path), previous);
     EXPECT_EQ(folder.entries(), std::vector<std::string>{"plan.vlm"});
 }

@@ -163,7 +163,7 @@ TEST(UvdExport, ReplacesTheFileOnlyWhenComplete)
         exportiere_uvd(*plan, folder.path() + "/", statistik);
         ADD_FAILURE() << "no error";
     } catch (const rtl::InOutError& fehler) {
-        EXPECT_EQ(std::string(fehler.what()), "E/A-Fehler 27");
+        EXPECT_EQ(std::string(fehler.what()), "E/A-Fehler 1027");
     }
     EXPECT_EQ(TestFolder::read(pfad), "alt");
     EXPECT_EQ(folder.entries(), std::vector<std::string>{"uvd.txt"});

@@ -1,16 +1,20 @@
-// Writes the seed corpora of the record-file fuzzers, each file made by the
-// system's own writer (or, for the older teacher files that it only reads,
-// from their record layout), so that fuzzing starts from whole, valid files
-// instead of a few random bytes:
+// Writes the seed corpora of the fuzzers of outside files, each file made by
+// the system's own writer (or, for the older teacher files that it only
+// reads, from their record layout; for setup.inf and the registry, which
+// others write, as the tests write them), so that fuzzing starts from whole,
+// valid files instead of a few random bytes:
 //   seed_corpora <folder>
 // fills <folder>/<target>/ and prints one line "<target> <max_len>" per
-// target: the longest input worth trying, a little above the largest seed.
+// target: the longest input worth trying, above the largest seed.
 #include "cardindex/card_store.h"
 #include "cardindex/karteikarte.h"
 #include "cardindex/old_teacher_records.h"
+#include "editor/name_list.h"
 #include "model/plan_file.h"
 #include "substitution/substitution_file.h"
+#include "tools/demo_school.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -18,6 +22,8 @@
 #include <iterator>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -150,6 +156,86 @@ void substitution_seeds(const fs::path& folder)
     std::cout << "fuzz_substitution_file " << sizeof(substitution::vertretungsdatei) + 64 << "\n";
 }
 
+using text_files = std::vector<std::pair<std::string, std::string>>; // name, content
+
+// Text files may grow to twice their largest seed, and at least to the
+// fuzzer's own default length, so that long lines are tried too.
+void text_seeds(const fs::path& folder, const char* target, const text_files& files)
+{
+    std::size_t longest = 0;
+    for (const auto& [name, text] : files) {
+        write_file(folder / name, bytes(text.begin(), text.end()));
+        longest = std::max(longest, text.size());
+    }
+    std::cout << target << " " << std::max<std::size_t>(4096, 2 * longest) << "\n";
+}
+
+std::string text_of(const fs::path& name)
+{
+    const bytes content = read_file(name);
+    return {content.begin(), content.end()};
+}
+
+// The demo school's name lists and plan as its generator writes them, and a
+// list of the rows a list may hold besides, by the list's own writer.
+void demo_seeds(const fs::path& root, const fs::path& name_lists, const fs::path& plans)
+{
+    const fs::path demo = root / "demo-school";
+    fs::create_directories(demo);
+    demo::schreibe_demo_schule(demo.string() + "/");
+    editor::schreibe_namensliste((demo / "rows.int").string(), {{"Ku", "", false},
+                                                               {"Ph", "Physik=Chemie", true},
+                                                               {"Sp", "", true},
+                                                               {"", "ohne K\xFCrzel", true},
+                                                               {"\xD6k", "\xD6kologie", true},
+                                                               {"", "", false}});
+    text_files lists;
+    for (const std::string_view name : {editor::faecher_datei, editor::raum_datei, std::string_view("rows.int")})
+        lists.emplace_back(name, text_of(demo / name));
+    text_seeds(name_lists, "fuzz_name_list", lists);
+    fs::copy_file(demo / demo::plan_dateiname, plans / demo::plan_dateiname, fs::copy_options::overwrite_existing);
+    fs::remove_all(demo);
+}
+
+// A medium with two programs and the DirectX installer, as the launcher's
+// tests build it.
+void setup_inf_seeds(const fs::path& folder)
+{
+    text_seeds(folder, "fuzz_setup_inf",
+               {{"setup.inf", "[Plan]\r\nPROG1\\plan\r\nEXE01plan.exe\r\nVelmora Stundenplan\r\n"
+                              "copy=\\daten\\schule.vlm\r\ncopy=\\daten\\namen.txt\r\nexec=doku\\liesmich.txt\r\n"
+                              "exec=lizenz.txt\r\n\r\n[Kartei]\r\nPROG2\\kartei\r\nEXE02kartei.exe\r\nx\r\n"
+                              "skipped line\r\ncopy=exec=x\r\nexec=\\Doku\\\xDC" "bung.txt\r\n\r\n"
+                              "*direct-x*\r\nDXDIR\\directx\r\n[Ohne\r\n\x1a" "after the end\r\n"}});
+}
+
+// Registry files as installers write them and as the launcher's tests do:
+// the program's key by its long and its short root name, quoted names and
+// values, numbers and binary data, and key lines that cannot be read.
+void registry_seeds(const fs::path& folder)
+{
+    const std::string key = "HKEY_LOCAL_MACHINE\\Software\\Microsoft\\Windows\\CurrentVersion\\App Paths\\plan.exe";
+    text_seeds(folder, "fuzz_registry",
+               {{"installed.txt", "\xEF\xBB\xBF# installed programs\r\n[" + key + "]\r\nPath=/opt/velmora\r\n"},
+                {"varied.txt", "; written by their installers\n"
+                               "Path=/outside/any/key\n"
+                               "[HKLM\\SOFTWARE\\Microsoft\\Windows\\CurrentVersion\\App Paths\\PLAN.EXE\\]\n"
+                               "  Leer  =   mit Blanks   \n"
+                               "Quoted=\"  innen  \"\n"
+                               "\"Name = mit\"=x\n"
+                               "Zahl=dword:00000010\n"
+                               "Daten=hex:01,02\n"
+                               "Text=\"dword:1\"\n"
+                               "kein Wert\n"
+                               "[HKLM\\Software\\Microsoft\\Windows\\CurrentVersion\\App Paths\\kartei.exe\n"
+                               "Path=/falsch\n"
+                               "[HKCU\\Software\\\xC3\x9C" "bung] alt\n"
+                               "[  ]\n"
+                               "[" + key + "]\n"
+                               "path=/first\n"
+                               "Path=\"/opt/velmora\"\n"}});
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -181,6 +267,9 @@ int main(int argc, char** argv)
                                                      s.kuerzel4.assign(code(i));
                                                  });
         substitution_seeds(folder("fuzz_substitution_file"));
+        demo_seeds(root, folder("fuzz_name_list"), folder("fuzz_plan_file"));
+        setup_inf_seeds(folder("fuzz_setup_inf"));
+        registry_seeds(folder("fuzz_registry"));
     } catch (const std::exception& e) {
         std::cerr << "seed_corpora: " << e.what() << "\n";
         return 1;

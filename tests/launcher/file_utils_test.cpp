@@ -9,7 +9,6 @@
 
 #include <cerrno>
 #include <filesystem>
-#include <fstream>
 #include <string>
 #include <sys/stat.h>
 
@@ -103,15 +102,6 @@ TEST_F(FileUtils, TargetThatCannotBeCreated)
     EXPECT_EQ(ScratchFolder::read(folder / "cd/a.txt"), "a");
 }
 
-// Fills the small disk at folder until nothing more fits.
-void fill_up(const std::string& folder)
-{
-    std::ofstream fill(folder + "/fill", std::ios::binary);
-    const std::string block(4096, 'f');
-    while (fill.write(block.data(), block.size()))
-        fill.flush();
-}
-
 // Whatever fails while copying, the old target stays as it was, no temporary
 // file stays behind, and the failure is the platform's error.
 TEST_F(FileUtils, FailedCopyKeepsTheOldTarget)
@@ -122,15 +112,16 @@ TEST_F(FileUtils, FailedCopyKeepsTheOldTarget)
         GTEST_SKIP() << velmora::test::SmallDisk::cannot_mount;
     ScratchFolder::write(folder / "prog/big.bin", "old target");
     ScratchFolder::write(folder / "prog/mem", "old target");
-    fill_up(folder / "prog");
+    velmora::test::fill_up(folder / "prog");
     const struct {
         std::string source;
         std::string target;
         int code;
     } cases[] = {
         {folder / "cd/big.bin", folder / "prog", 101},
-        // Reading one's own memory from its start fails with EIO.
-        {"/proc/self/mem", folder / "prog", EIO},
+        // Reading one's own memory from its start fails with EIO, an error of
+        // the medium and no refused access.
+        {"/proc/self/mem", folder / "prog", rtl::system_error_base + EIO},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(velmora::test::inout_code([&] { datei_kopieren(c.source, c.target); }), c.code) << c.source;

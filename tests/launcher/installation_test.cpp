@@ -10,6 +10,7 @@
 namespace {
 
 using Lines = std::vector<std::string>;
+using namespace std::string_literals;
 
 const Lines medium{"[Plan]",
                    "PROG1\\plan",
@@ -210,6 +211,9 @@ INSTANTIATE_TEST_SUITE_P(
                                    kopien_nach("/k2"), true},
                       // A key without "Path": the copies go to an empty target (and fail there).
                       RegistryCase{app_path_key(1, "plan.exe"), kopien_nach(""), true},
+                      // What follows a NUL byte in the value must not move the copies.
+                      RegistryCase{app_path_key(1, "plan.exe") + "Path=/opt/plan\0/../anders\n"s,
+                                   kopien_nach("/opt/plan"), true},
                       RegistryCase{app_path_key(1, "kartei.exe") + "Path=/k\n", {}, false},
                       RegistryCase{"", {}, false}));
 

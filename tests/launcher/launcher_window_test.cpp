@@ -95,6 +95,27 @@ protected:
         return namen;
     }
 
+    // Installs the medium's program "plan.exe", whose follow-up file is
+    // \daten\schule.vlm, with this registry file; returns the lines that the
+    // launcher wrote to standard error about the registry file.
+    std::vector<std::string> installiere_mit(const std::string& registry)
+    {
+        ScratchFolder::write(ui::Registry::default_path(), registry);
+        ScratchFolder::write_script(medium / "plan/setup.exe", "exit 0\n");
+        ScratchFolder::write(medium / "daten/schule.vlm", "Plan der Schule");
+        start("[Plan]\r\nPROG1\\plan\r\nEXE01plan.exe\r\nVelmora\r\ncopy=\\daten\\schule.vlm\r\n");
+        waehle(0);
+        aktiv = true;
+        ::testing::internal::CaptureStderr();
+        form->BitBtn1->click();
+        std::vector<std::string> meldungen;
+        std::istringstream zeilen(::testing::internal::GetCapturedStderr());
+        for (std::string zeile; std::getline(zeilen, zeile);)
+            if (zeile.starts_with("Registry-Datei "))
+                meldungen.push_back(zeile);
+        return meldungen;
+    }
+
     ScratchFolder medium;
     ui::Prompter& previous_prompter = app().prompter();
     ui::ScriptedPrompter prompter;
@@ -378,36 +399,40 @@ TEST_F(LauncherWindow, MalformedKeyLineInTheRegistryFileIsReportedAndItsValuesIg
     std::filesystem::create_directories(installed);
     std::filesystem::create_directories(falsch);
     const std::string lang(100, 'x');
-    ScratchFolder::write(ui::Registry::default_path(),
-                         "\xEF\xBB\xBF[HKLM\\Software\\Microsoft\\Windows\\CurrentVersion\\App Paths\\plan.exe]\n"
-                         "Path=" + installed + "\n"
-                         "[HKLM\\Software\\Microsoft\\Windows\\CurrentVersion\\App Paths\\kartei.exe\n"
-                         "Path=" + falsch + "\n"
-                         "[HKLM\\Software\\" + lang + "] alt\n"
-                         "Path=" + falsch + "\n");
-    ScratchFolder::write_script(medium / "plan/setup.exe", "exit 0\n");
-    ScratchFolder::write(medium / "daten/schule.vlm", "Plan der Schule");
-    start("[Plan]\r\nPROG1\\plan\r\nEXE01plan.exe\r\nVelmora\r\ncopy=\\daten\\schule.vlm\r\n");
-    waehle(0);
-    aktiv = true;
-    ::testing::internal::CaptureStderr();
-    form->BitBtn1->click();
-    const std::string stderr_text = ::testing::internal::GetCapturedStderr();
+    const std::vector<std::string> meldungen = installiere_mit(
+        "\xEF\xBB\xBF[HKLM\\Software\\Microsoft\\Windows\\CurrentVersion\\App Paths\\plan.exe]\n"
+        "Path=" + installed + "\n"
+        "[HKLM\\Software\\Microsoft\\Windows\\CurrentVersion\\App Paths\\kartei.exe\n"
+        "Path=" + falsch + "\n"
+        "[HKLM\\Software\\" + lang + "] alt\n"
+        "Path=" + falsch + "\n");
 
     EXPECT_EQ(dateien(installed), std::set<std::string>{"schule.vlm"});
     EXPECT_EQ(dateien(falsch), std::set<std::string>{});
     EXPECT_TRUE(prompter.shown.empty());
-    std::vector<std::string> reports;
-    std::istringstream lines(stderr_text);
-    for (std::string line; std::getline(lines, line);)
-        if (line.starts_with("Registry-Datei "))
-            reports.push_back(line);
     const std::string datei = "Registry-Datei " + ui::Registry::default_path() + ", Zeile ";
-    EXPECT_EQ(reports, (std::vector<std::string>{
+    EXPECT_EQ(meldungen, (std::vector<std::string>{
                            datei + "3: fehlerhafte Schlüsselzeile \"[HKLM\\Software\\Microsoft\\Windows\\CurrentVersion\\"
                                    "App Paths\\kartei.exe\", ihre Werte werden übergangen",
                            datei + "5: fehlerhafte Schlüsselzeile \"[HKLM\\Software\\" + lang.substr(0, 65)
                                + "...\", ihre Werte werden übergangen"}));
+}
+
+// A registry file past its bound is not read; standard error names it and
+// the bound, so that the installer's author learns why nothing was copied.
+TEST_F(LauncherWindow, ARegistryFilePastItsBoundIsNamedAndCopiesNothing)
+{
+    const std::string installed = medium / "installiert";
+    std::filesystem::create_directories(installed);
+    const std::vector<std::string> meldungen = installiere_mit(
+        "# " + std::string(ui::Registry::longest_file, '.') + "\n"
+        "[HKLM\\Software\\Microsoft\\Windows\\CurrentVersion\\App Paths\\plan.exe]\n"
+        "Path=" + installed + "\n");
+
+    EXPECT_EQ(dateien(installed), std::set<std::string>{});
+    EXPECT_EQ(meldungen,
+              std::vector<std::string>{"Registry-Datei " + ui::Registry::default_path()
+                                       + " ist größer als 1 MiB (1048576 Bytes) und wird nicht gelesen"});
 }
 
 } // namespace

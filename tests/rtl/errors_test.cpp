@@ -24,6 +24,7 @@ TEST(InOutError, GermanTextsByCode)
         {101, "Zu wenig Speicherplatz"},
         {106, "Ungültige numerische Eingabe"},
         {123, "E/A-Fehler 123"},
+        {1005, "E/A-Fehler 1005"},
         {32, "E/A-Fehler 32"},
     };
     for (const auto& c : cases) {
@@ -72,8 +73,10 @@ TEST(ErrnoMapping, CodesOfTheRunTimeLibrary)
         {ENFILE, in_existing_folder, 4},
         {ENOSPC, in_existing_folder, 101},
         {EDQUOT, in_existing_folder, 101},
-        {EBUSY, in_existing_folder, EBUSY},
-        {EIO, in_existing_folder, EIO},
+        // Errno values that equal a code of the table are none of its errors.
+        {EBUSY, in_existing_folder, 1016},
+        {EIO, in_existing_folder, 1005},
+        {ENETDOWN, in_existing_folder, 1100},
     };
     for (const auto& c : cases)
         EXPECT_EQ(rtl::inout_code_for_errno(c.err, c.path), c.code) << "errno " << c.err << " on " << c.path;

@@ -47,7 +47,7 @@ TEST(FileReading, WholeFileUpToItsBound)
     const std::string path = folder.write("a.txt", std::string(70000, 'x'));
     EXPECT_EQ(rtl::read_whole_file(path).size(), 70000u);
     EXPECT_EQ(rtl::read_whole_file(path, 70000).size(), 70000u);
-    EXPECT_EQ(inout_code([&] { rtl::read_whole_file(path, 69999); }), EFBIG);
+    EXPECT_EQ(inout_code([&] { rtl::read_whole_file(path, 69999); }), rtl::system_error_base + EFBIG);
     EXPECT_EQ(rtl::read_whole_file(folder.write("empty", ""), 0), "");
     EXPECT_EQ(inout_code([&] { rtl::read_whole_file(folder.file("missing")); }), 2);
 }

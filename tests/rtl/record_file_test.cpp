@@ -150,7 +150,7 @@ TEST_F(AtomicWrite, FailedWriteKeepsThePreviousFile)
         const velmora::test::FileSizeLimit limit(4);
         code = inout_code([&] { rtl::write_file_atomically(path, big.data(), big.size()); });
     }
-    EXPECT_EQ(code, EFBIG);
+    EXPECT_EQ(code, rtl::system_error_base + EFBIG);
     EXPECT_EQ(TestFolder::read(path), "previous");
     EXPECT_EQ(folder.entries(), std::vector<std::string>{"a.dat"});
 }

@@ -2,6 +2,7 @@
 
 #include "rtl/record_file.h"
 #include "tests/support/inout_code.h"
+#include "tests/support/small_disk.h"
 #include "tests/support/test_folder.h"
 #include "tests/support/unprivileged_user.h"
 
@@ -204,6 +205,43 @@ TEST_F(ReplacingFile, ProtectedFolder)
     EXPECT_EQ(TestFolder::read(protected_file), "previous");
     EXPECT_EQ(run_as(*user, folder.path(), [&] { return save(folder.file("real/new.dat")); }), 5);
     EXPECT_EQ(entries_of("real"), (std::vector<std::string>{"protected.dat", "writable.dat"}));
+}
+
+// On a full disk whose folder takes no new file, a save that needs more room
+// than the old file had leaves the old file as it was, byte for byte; one
+// that fits into the old file's room is written and cut to its length.
+TEST_F(ReplacingFile, InPlaceSaveOnAFullDiskNeverTearsTheFile)
+{
+    const auto user = velmora::test::unprivileged_user();
+    if (!user)
+        GTEST_SKIP() << velmora::test::no_unprivileged_user;
+    const std::string disk_folder = folder.file("disk");
+    ASSERT_EQ(::mkdir(disk_folder.c_str(), 0755), 0);
+    const velmora::test::SmallDisk disk(disk_folder);
+    if (!disk.mounted())
+        GTEST_SKIP() << velmora::test::SmallDisk::cannot_mount;
+    constexpr std::size_t card = 1300;
+    const std::string old_content = std::string(18 * card, 'a');
+    const std::string path = folder.write("disk/cards.dat", old_content);
+    velmora::test::fill_up(disk_folder);
+    ::chmod(disk_folder.c_str(), 0555);
+    const struct {
+        std::size_t cards;
+        int code;
+        std::string content_after;
+    } cases[] = {
+        {19, 101, old_content},
+        {17, 0, std::string(17 * card, 'b')},
+    };
+    for (const auto& c : cases) {
+        const std::string content(c.cards * card, 'b');
+        const int code = run_as(*user, folder.path(), [&] {
+            return inout_code([&] { rtl::write_file_atomically(path, content.data(), content.size()); });
+        });
+        EXPECT_EQ(code, c.code) << c.cards << " cards";
+        EXPECT_TRUE(TestFolder::read(path) == c.content_after) << c.cards << " cards";
+    }
+    EXPECT_EQ(entries_of("disk"), (std::vector<std::string>{"cards.dat", "fill"}));
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 // lives. Mounting needs root (or the right to mount); without it the test
 // skips with a message.
 
+#include <fstream>
 #include <string>
 #include <sys/mount.h>
 
@@ -32,5 +33,14 @@ private:
     std::string folder_;
     bool mounted_ = false;
 };
+
+// Fills the small disk at folder with the file "fill" until nothing more fits.
+inline void fill_up(const std::string& folder)
+{
+    std::ofstream fill(folder + "/fill", std::ios::binary);
+    const std::string block(4096, 'f');
+    while (fill.write(block.data(), static_cast<std::streamsize>(block.size())))
+        fill.flush();
+}
 
 } // namespace velmora::test

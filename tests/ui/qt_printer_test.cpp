@@ -1,3 +1,4 @@
+#include "tests/support/small_disk.h"
 #include "tests/support/test_folder.h"
 #include "ui/qt/qt_printer.h"
 
@@ -12,7 +13,10 @@
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <algorithm>
+#include <filesystem>
 #include <string>
+#include <sys/stat.h>
 #include <vector>
 
 namespace {
@@ -185,6 +189,13 @@ std::vector<ui::Orientation> page_orientations(const QString& file)
     return pages;
 }
 
+mode_t file_mode(const std::string& path)
+{
+    struct stat info {};
+    ::lstat(path.c_str(), &info);
+    return info.st_mode;
+}
+
 void print_page(ui::qt::QtPrinter& printer, ui::Orientation orientation)
 {
     printer.set_orientation(orientation);
@@ -222,23 +233,74 @@ TEST(QtPrinterTest, IntoAFileTheJobsOfOneCommandAreItsPagesInOrder)
     EXPECT_EQ(page_orientations(file), (std::vector{landscape}));
 }
 
+std::string file_error(const std::string& file)
+{
+    return "Der Druckauftrag konnte nicht in die Datei \"" + file + "\" geschrieben werden.";
+}
+
+// Three pages into the file as one command; the message of the error it raises.
+std::string print_three_pages_into(ui::qt::QtPrinter& printer, const std::string& file)
+{
+    printer.qt_printer().setOutputFileName(QString::fromStdString(file));
+    try {
+        ui::print_command(&printer, [&] {
+            for (const auto orientation : {ui::Orientation::landscape, ui::Orientation::portrait, ui::Orientation::landscape})
+                print_page(printer, orientation);
+        });
+    } catch (const ui::PrinterError& e) {
+        return e.what();
+    }
+    return {};
+}
+
+// A file that cannot take the pages ends the command with the error naming
+// it; nothing at the name is touched, and nothing there blocks the print.
 TEST(QtPrinterTest, AFileThatCannotBeWrittenRaisesThePrinterErrorNamingIt)
 {
     velmora::test::TestFolder folder;
-    const QString file = QString::fromStdString(folder.file("fehlt/plan.pdf"));
+    const std::string pipe = folder.file("pipe.pdf");
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0644), 0);
+    const std::string limited = folder.write("limited.pdf", "ältere Seiten");
     ui::qt::QtPrinter printer;
-    printer.qt_printer().setOutputFileName(file);
-    try {
-        ui::print_command(&printer, [&] { print_page(printer, ui::Orientation::portrait); });
-        FAIL();
-    } catch (const ui::PrinterError& e) {
-        EXPECT_EQ(e.what(), "Der Druckauftrag konnte nicht in die Datei \"" + file.toStdString()
-                                + "\" geschrieben werden.");
+    for (const std::string& file : {folder.file("fehlt/plan.pdf"), std::string("/dev/full"), pipe}) {
+        EXPECT_EQ(print_three_pages_into(printer, file), file_error(file));
     }
+    {
+        const velmora::test::FileSizeLimit limit(1000);
+        EXPECT_EQ(print_three_pages_into(printer, limited), file_error(limited));
+    }
+    EXPECT_EQ(velmora::test::TestFolder::read(limited), "ältere Seiten");
+    EXPECT_TRUE(S_ISFIFO(file_mode(pipe)));
+
     // The printer is not left in a job.
-    printer.qt_printer().setOutputFileName(QString::fromStdString(folder.file("plan.pdf")));
-    print_page(printer, ui::Orientation::portrait);
-    EXPECT_EQ(page_orientations(QString::fromStdString(folder.file("plan.pdf"))).size(), 1u);
+    const std::string plan = folder.file("plan.pdf");
+    EXPECT_EQ(print_three_pages_into(printer, plan), "");
+    EXPECT_EQ(page_orientations(QString::fromStdString(plan)).size(), 3u);
+}
+
+// On a full disk the print fails with the error naming the file, and an older
+// file of that name stays whole; no cut-off file and no temporary file remain.
+TEST(QtPrinterTest, APrintOntoAFullDiskKeepsTheOlderFile)
+{
+    velmora::test::TestFolder folder;
+    const std::string disk_folder = folder.file("disk");
+    ASSERT_EQ(::mkdir(disk_folder.c_str(), 0755), 0);
+    const velmora::test::SmallDisk disk(disk_folder, "16k");
+    if (!disk.mounted())
+        GTEST_SKIP() << velmora::test::SmallDisk::cannot_mount;
+    const std::string file = disk_folder + "/plan.pdf";
+    ui::qt::QtPrinter printer;
+    ASSERT_EQ(print_three_pages_into(printer, file), "");
+    const std::string older = velmora::test::TestFolder::read(file);
+    velmora::test::fill_up(disk_folder);
+
+    EXPECT_EQ(print_three_pages_into(printer, file), file_error(file));
+    EXPECT_TRUE(velmora::test::TestFolder::read(file) == older);
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(disk_folder))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"fill", "plan.pdf"}));
 }
 
 // Only OK takes the setup over; the dialog is the printer setup.

@@ -130,6 +130,30 @@ TEST(Registry, MalformedKeyLineKeepsItsText)
     EXPECT_FALSE(registry.key_exists("HKLM\\Übung"));
 }
 
+// What follows a NUL byte must not lead the copies out of the folder that
+// the text before it names: a line ends at its first NUL byte.
+TEST(Registry, ALineEndsAtItsFirstNulByte)
+{
+    using namespace std::string_literals;
+    const auto registry = ui::Registry::parse("[HKLM\\A]\nPath=/opt/plan\0/../anders\n"
+                                              "Quoted=\"/opt/q\"\0\"/x\"\n"
+                                              "Blank=/opt/b \0/x\n"
+                                              "Na\0me=/x\n"
+                                              "[HKLM\\B\0]\nPath=/b\n"s);
+    const struct {
+        std::string key, name;
+        std::optional<std::string> value;
+    } cases[] = {
+        {"HKLM\\A", "Path", "/opt/plan"}, {"HKLM\\A", "Quoted", "/opt/q"},   {"HKLM\\A", "Blank", "/opt/b"},
+        {"HKLM\\A", "Na", std::nullopt},  {"HKLM\\A", "Na\0me"s, std::nullopt}, {"HKLM\\B", "Path", std::nullopt},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(registry.read_string(c.key, c.name), c.value) << c.name;
+    ASSERT_EQ(registry.malformed_key_lines().size(), 1u);
+    EXPECT_EQ(registry.malformed_key_lines()[0].number, 6u);
+    EXPECT_EQ(registry.malformed_key_lines()[0].text, "[HKLM\\B");
+}
+
 // Every key path is stored once, whatever its length, so a long key line
 // is read at once and its keys above it are found without being stored.
 TEST(Registry, ReadsALongKeyLineInLinearTime)

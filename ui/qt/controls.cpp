@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 #include <QValidator>
 #include <algorithm>
+#include <utility>
 
 namespace ui::qt {
 
@@ -109,6 +110,13 @@ void Edit::set_ansi_text(std::string_view ansi)
 {
     typed_from_.reset();
     setText(from_ansi(ansi));
+}
+
+void Edit::show_ansi_text(std::string_view ansi)
+{
+    auto handler = std::exchange(on_change, nullptr);
+    set_ansi_text(ansi);
+    on_change = std::move(handler);
 }
 
 std::string Edit::ansi_text() const { return to_ansi(text()); }

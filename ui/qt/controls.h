@@ -25,6 +25,9 @@ public:
     bool tab_stop() const;
 
     void set_ansi_text(std::string_view ansi);
+    // Shows a text without running on_change: what the model holds, which
+    // must not be stored back.
+    void show_ansi_text(std::string_view ansi);
     std::string ansi_text() const;
 
     std::function<void()> on_change;

@@ -10,13 +10,13 @@ namespace ui::qt {
 QColor qt_color(Color color) { return QColor(color.r, color.g, color.b); }
 
 PainterCanvas::PainterCanvas(QPaintDevice& device, TextBox text_box, TextLayouts* layouts)
-    : device_(device), text_box_(text_box), layouts_(layouts)
+    : device_(&device), text_box_(text_box), layouts_(layouts)
 {
 }
 
 PainterCanvas::~PainterCanvas() = default;
 
-bool PainterCanvas::begin() { return painter_.begin(&device_); }
+bool PainterCanvas::begin() { return painter_.begin(device_); }
 
 void PainterCanvas::end()
 {
@@ -29,7 +29,7 @@ const QFontMetrics& PainterCanvas::metrics()
     if (!metrics_ || !(metrics_font_ == font)) {
         metrics_font_ = font;
         qfont_ = device_font(font);
-        metrics_.emplace(qfont_, &device_);
+        metrics_.emplace(qfont_, device_);
     }
     return *metrics_;
 }
@@ -55,7 +55,7 @@ void PainterCanvas::text(int x, int y, std::string_view ansi_text)
         return;
     if (layouts_) {
         const QFontMetrics& fm = metrics();
-        const TextLayouts::Laid& laid = layouts_->laid(font, qfont_, fm, &device_, ansi_text);
+        const TextLayouts::Laid& laid = layouts_->laid(font, qfont_, fm, device_, ansi_text);
         if (text_box_ == TextBox::brush && !brush.clear)
             painter_.fillRect(x, y, laid.advance, fm.height(), qt_color(brush.color));
         painter_.setPen(qt_color(font.color));

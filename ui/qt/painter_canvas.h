@@ -44,6 +44,12 @@ protected:
 
     // Fonts scale otherwise after the device's resolution changed.
     void forget_metrics() { metrics_.reset(); }
+    // Draws and measures on another device from the next begin() on.
+    void set_device(QPaintDevice& device)
+    {
+        device_ = &device;
+        forget_metrics();
+    }
 
     virtual QFont device_font(const Font& canvas_font) const = 0;
     // The pen's outline of the rectangle covering x1..x2-1, y1..y2-1 (never empty).
@@ -53,7 +59,7 @@ private:
     const QFontMetrics& metrics();
 
     QPainter painter_;
-    QPaintDevice& device_;
+    QPaintDevice* device_;
     TextBox text_box_;
     TextLayouts* layouts_;
     Font metrics_font_;

@@ -1,7 +1,11 @@
 #include "ui/qt/qt_printer.h"
 
 #include "ui/qt/printer_setup.h"
+#include "rtl/errors.h"
+#include "rtl/record_file.h"
 
+#include <QBuffer>
+#include <QPdfWriter>
 #include <QPrinter>
 #include <cmath>
 #include <cups/cups.h>
@@ -123,6 +127,22 @@ void PaperCanvas::line(int x1, int y1, int x2, int y2)
     painter().drawLine(from, to);
 }
 
+// Qt's PDF engine reports no failed write when the job ends, so a file is
+// printed into memory and written from there by the saves' own routine.
+struct QtPrinter::PdfInMemory {
+    explicit PdfInMemory(const QPrinter& setup) : writer(&buffer)
+    {
+        buffer.open(QIODevice::WriteOnly);
+        writer.setResolution(setup.resolution());
+        writer.setPageLayout(setup.pageLayout());
+        writer.setTitle(setup.docName());
+        writer.setCreator(setup.creator());
+    }
+
+    QBuffer buffer;
+    QPdfWriter writer;
+};
+
 QtPrinter::QtPrinter()
     : printer_(std::make_unique<QPrinter>(QPrinter::HighResolution)), canvas_(std::make_unique<PaperCanvas>(*printer_))
 {
@@ -170,41 +190,59 @@ int QtPrinter::page_height() const
 void QtPrinter::begin_doc()
 {
     check_available();
-    if (in_command_ && into_file() && canvas_->drawing()) {
+    if (in_command_ && pdf_ && canvas_->drawing()) {
         // The command's next job: the next page of the same file.
-        if (!printer_->newPage())
-            throw fehler_an_datei(*printer_);
+        next_page();
         return;
     }
-    canvas_->end(); // a job left open by a failed print
+    drop_open_job();
+    if (into_file()) {
+        pdf_ = std::make_unique<PdfInMemory>(*printer_);
+        canvas_->set_device(pdf_->writer);
+    }
     // The prints have colour underlays; a printer that cannot print colour
     // makes its own greys. Qt would ask for grey wherever the queue does not
     // say that it prints colour.
     printer_->setColorMode(QPrinter::Color);
     if (!canvas_->begin())
-        throw into_file() ? fehler_an_datei(*printer_)
-                          : fehler_am_drucker("Der Druckauftrag konnte nicht begonnen werden.", *printer_);
+        throw pdf_ ? fehler_an_datei(*printer_)
+                   : fehler_am_drucker("Der Druckauftrag konnte nicht begonnen werden.", *printer_);
+}
+
+void QtPrinter::next_page()
+{
+    if (!pdf_) {
+        printer_->newPage();
+        return;
+    }
+    // The printer's setup holds the orientation that the print chose for this page.
+    pdf_->writer.setPageLayout(printer_->pageLayout());
+    if (!pdf_->writer.newPage())
+        throw fehler_an_datei(*printer_);
 }
 
 void QtPrinter::new_page()
 {
     if (canvas_->drawing())
-        printer_->newPage();
+        next_page();
 }
 
 void QtPrinter::end_doc()
 {
-    if (in_command_ && into_file())
-        return; // the file stays open for the command's next job
+    if (in_command_ && pdf_)
+        return; // the file takes the command's next job as its next page
     finish_job();
 }
 
 void QtPrinter::finish_job()
 {
     const bool fertig = canvas_->finish();
-    if (into_file()) {
+    if (pdf_) {
+        const std::unique_ptr<PdfInMemory> pdf = std::move(pdf_);
+        canvas_->set_device(*printer_);
         if (!fertig)
             throw fehler_an_datei(*printer_);
+        write_file(*pdf);
         return;
     }
     if (!fertig || printer_->printerState() == QPrinter::Error)
@@ -212,9 +250,29 @@ void QtPrinter::finish_job()
     pruefe_uebergabe(*printer_);
 }
 
+void QtPrinter::write_file(const PdfInMemory& pdf) const
+{
+    const QByteArray& bytes = pdf.buffer.data();
+    try {
+        rtl::write_file_atomically(printer_->outputFileName().toStdString(), bytes.constData(),
+                                   static_cast<std::size_t>(bytes.size()));
+    } catch (const rtl::InOutError&) {
+        throw fehler_an_datei(*printer_);
+    }
+}
+
+void QtPrinter::drop_open_job()
+{
+    // A job left open by a failed print; pages of a file that were never
+    // finished are no file.
+    canvas_->end();
+    pdf_.reset();
+    canvas_->set_device(*printer_);
+}
+
 void QtPrinter::begin_command()
 {
-    canvas_->end(); // a job left open by a failed print
+    drop_open_job();
     in_command_ = true;
 }
 

@@ -21,6 +21,7 @@ public:
 
     bool begin();
     using PainterCanvas::drawing;
+    using PainterCanvas::set_device;
     using PainterCanvas::end;
     // Ends the job; false when the device could not finish it.
     bool finish();
@@ -40,7 +41,10 @@ private:
 // every use raises PrinterError("Zur Zeit ist kein Standard-Drucker gewählt").
 // Every job asks for colour. A job that cannot be started, written or handed
 // over (a queue that refuses jobs) raises a PrinterError naming the printer
-// or the file. Into a file, the jobs of one command are the pages of one file.
+// or the file. Into a file, the jobs of one command are the pages of one file;
+// they are gathered in memory and the file is written whole when the command
+// ends, as the saves write theirs, so a failed print never leaves a partial
+// file at the name and keeps an older file of that name as it was.
 class QtPrinter : public Printer {
 public:
     QtPrinter();
@@ -70,12 +74,18 @@ public:
     QPrinter& qt_printer() { return *printer_; }
 
 private:
+    struct PdfInMemory;
+
     void check_available() const;
     bool into_file() const;
+    void drop_open_job();
+    void next_page();
     void finish_job();
+    void write_file(const PdfInMemory& pdf) const;
 
     std::unique_ptr<QPrinter> printer_;
     std::unique_ptr<PaperCanvas> canvas_;
+    std::unique_ptr<PdfInMemory> pdf_; // the pages of a print into a file
     bool in_command_ = false;
 };
 

@@ -12,6 +12,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <sys/stat.h>
 #include <vector>
 
 namespace cardindex::test {
@@ -98,12 +99,27 @@ TEST_F(KarteiDiensteTest, ImportingTheOldTeacherFileShowsItsFirstCard)
     EXPECT_EQ(dienste.statistikkuerzel("Zo"), "");
 }
 
-TEST_F(KarteiDiensteTest, AFailedLoadLeavesTheStoreEmptyAndTheWindowAsItWas)
+// A card file or old teacher file that cannot be read (missing, or a pipe at
+// its name) raises, and the cards stay as they were.
+TEST_F(KarteiDiensteTest, AFailedLoadOrImportKeepsTheCards)
 {
-    karten({"Adler"});
-    EXPECT_THROW(dienste.lade_kartei(ordner.file("adresslehrdat.int")), rtl::InOutError);
-    EXPECT_EQ(kartei.anzahl(), 0);
-    EXPECT_EQ(fenster.edit(1).ansi_text(), "Adler");
+    karten({"Adler", "Berg"});
+    kartei.naechster();
+    fenster.anzeigen();
+    const std::string pipe = ordner.file("pipe.int");
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0644), 0);
+    const std::vector<std::function<void()>> schritte = {
+        [&] { dienste.lade_kartei(ordner.file("adresslehrdat.int")); },
+        [&] { dienste.lade_kartei(pipe); },
+        [&] { dienste.importiere_lehrdat(pipe); },
+    };
+    for (const auto& schritt : schritte) {
+        EXPECT_THROW(schritt(), rtl::InOutError);
+        ASSERT_EQ(kartei.anzahl(), 2);
+        EXPECT_EQ(kartei.gespeicherte_karte(1).nachname, "Adler");
+        EXPECT_EQ(kartei.akt_karte, 2);
+        EXPECT_EQ(fenster.edit(1).ansi_text(), "Berg");
+    }
 }
 
 // The user's part at each showing of the card window, which is on the screen meanwhile.
@@ -121,6 +137,8 @@ void bei_jedem_zeigen(std::vector<std::function<void(Tfrm_lehrerkartei&)>> schri
     };
 }
 
+void ok(Tfrm_lehrerkartei& f) { QTest::mouseClick(f.BitBtn1, Qt::LeftButton); }
+
 // A failed save after the window names the file and shows the window again
 // with the edits; OK tries again, and leaving it by its frame asks.
 TEST_F(KarteiDiensteTest, AFailedSaveKeepsTheEditsForAnotherTry)
@@ -128,9 +146,8 @@ TEST_F(KarteiDiensteTest, AFailedSaveKeepsTheEditsForAnotherTry)
     const std::string datei = ordner.file("adresslehrdat.int");
     schreibe_karten(datei, {"Berg", "Adler"});
     const Bytes vorher = lies_datei(datei);
-    const std::string fehler = "Datei \"" + datei + "\" kann nicht erstellt werden. E/A-Fehler 27";
+    const std::string fehler = "Datei \"" + datei + "\" kann nicht erstellt werden. E/A-Fehler 1027";
     std::optional<velmora::test::FileSizeLimit> voll;
-    const auto ok = [](Tfrm_lehrerkartei& f) { QTest::mouseClick(f.BitBtn1, Qt::LeftButton); };
 
     dienste.lade_kartei(datei);
     bei_jedem_zeigen({
@@ -186,6 +203,95 @@ TEST_F(KarteiDiensteTest, AFailedSaveKeepsTheEditsForAnotherTry)
     } catch (const rtl::FileCreateError& e) {
         EXPECT_EQ(e.what(), fehler);
     }
+}
+
+// Without a card left (the only one deleted, or an empty card file loaded)
+// the window shows empty fields: left untouched, by OK or by its frame, they
+// store nothing and the card file is written empty; typed into, they are the
+// one card.
+TEST_F(KarteiDiensteTest, WithoutACardLeftOnlyWhatIsTypedIsStored)
+{
+    const std::string datei = ordner.file("adresslehrdat.int");
+    const std::string leere_datei = ordner.file("leer.int");
+    schreibe_datei(leere_datei, {});
+    const struct {
+        bool einzige_loeschen; // else an empty card file is loaded over two cards
+        const char* getippt;
+        bool mit_ok;           // else the frame closes the window
+        std::size_t karten_danach;
+    } faelle[] = {
+        {true, "", true, 0},
+        {true, "", false, 0},
+        {true, "Neu", true, 1},
+        {false, "", true, 0},
+        {false, "Neu", false, 1},
+    };
+    for (const auto& fall : faelle) {
+        kartei.alle_loeschen();
+        if (fall.einzige_loeschen) {
+            schreibe_karten(datei, {"Adler"});
+            dienste.lade_kartei(datei);
+        } else {
+            karten({"Adler", "Berg"});
+            dienste.lade_kartei(leere_datei);
+        }
+        bei_jedem_zeigen({[&](Tfrm_lehrerkartei& f) {
+            if (fall.einzige_loeschen) {
+                prompter.answers = {true};
+                f.speed_button(5).click();
+                EXPECT_EQ(kartei.anzahl(), 0);
+            }
+            EXPECT_EQ(f.edit(1).ansi_text(), "");
+            f.edit(1).setText(QString::fromUtf8(fall.getippt));
+            if (fall.mit_ok)
+                ok(f);
+            else
+                f.close();
+        }});
+        dienste.zeige_kartei();
+        dienste.speichere_kartei(datei);
+
+        const Bytes inhalt = lies_datei(datei);
+        ASSERT_EQ(inhalt.size(), fall.karten_danach * satzlaenge) << fall.getippt;
+        if (fall.karten_danach == 1) {
+            EXPECT_EQ(std::string(inhalt.begin() + 114, inhalt.begin() + 117), "Neu");
+        }
+        EXPECT_TRUE(prompter.errors().empty());
+    }
+}
+
+// "Ja" to discarding the edits after a failed save restores the cards as
+// they were when the window opened, also when there is no card file yet.
+TEST_F(KarteiDiensteTest, DiscardingWithoutACardFileRestoresTheCardsOfTheOpening)
+{
+    const std::string datei = ordner.file("adresslehrdat.int");
+    karten({"Adler", "Berg"});
+    bei_jedem_zeigen({
+        [&](Tfrm_lehrerkartei& f) {
+            f.edit(1).setText(QStringLiteral("Verworfen"));
+            f.speed_button(4).click();
+            ok(f);
+        },
+        [&](Tfrm_lehrerkartei& f) {
+            prompter.answers = {true};
+            f.close();
+        },
+    });
+    dienste.zeige_kartei();
+    {
+        const velmora::test::FileSizeLimit voll(100);
+        dienste.speichere_kartei(datei);
+    }
+    EXPECT_EQ(prompter.texts(Kind::question), std::vector<std::string>{model::aenderungen_verwerfen_frage});
+    ASSERT_EQ(kartei.anzahl(), 2);
+    EXPECT_EQ(kartei.gespeicherte_karte(1).nachname, "Adler");
+    EXPECT_EQ(kartei.gespeicherte_karte(2).nachname, "Berg");
+    EXPECT_EQ(fenster.edit(1).ansi_text(), "Adler");
+
+    // The next save writes the cards of the opening, not the discarded ones.
+    app().modal_hook = nullptr;
+    dienste.speichere_kartei(datei);
+    EXPECT_EQ(lies_datei(datei).size(), 2 * satzlaenge);
 }
 
 TEST_F(KarteiDiensteTest, ShowsTheCardWindowModally)

@@ -92,6 +92,54 @@ TEST_F(FileCommandsTest, LoadShowsTheLoadedPlanOnTheDayShown)
     EXPECT_EQ(form->akt_tag(), 1);
 }
 
+// After "Laden..." the edits of the page shown hold the loaded plan's texts
+// of the selected cell, so neither typing nor the copy button brings the old
+// plan's texts into the new one; "Neu" leaves them empty.
+TEST_F(FileCommandsTest, AfterLoadOrNewTheEditsShowWhatThePlanHolds)
+{
+    auto plan = std::make_unique<model::plantyp>();
+    plan->slot(1, 2, 1).lehrer.assign("CD");
+    plan->slot(1, 2, 1).fach.assign("De");
+    plan->klasse(1).klasse.assign("6b");
+    plan->zeit(2).beginn.assign("8:50");
+    model::speichere_plan(*plan, path("neu.vlm"));
+    const struct {
+        int klasse;
+        int stunde;
+        ui::qt::Edit* editor::TForm1::*edit;
+        const char* page;
+        const char* loaded;
+    } cases[] = {
+        {1, 2, &editor::TForm1::edit1, "Plan", "CD"},
+        {1, 2, &editor::TForm1::edit2, "Plan", "De"},
+        {1, 0, &editor::TForm1::Edit7, "Klassen", "6b"},
+        {0, 2, &editor::TForm1::edit10, "Stunden", "8:50"},
+    };
+    for (const auto& c : cases) {
+        neuer_plan();
+        click_cell(c.klasse, c.stunde);
+        ui::qt::Edit& edit = *(form.get()->*c.edit);
+        edit.setText("AB");
+        prompter.file_names = {path("neu.vlm")};
+        form->Planladen1->trigger();
+        EXPECT_EQ(form->Notebook1->active_page(), c.page);
+        EXPECT_EQ(edit.ansi_text(), c.loaded) << c.page;
+        neuer_plan();
+        EXPECT_EQ(edit.ansi_text(), "") << c.page;
+    }
+    EXPECT_TRUE(prompter.errors().empty());
+
+    // The copy button takes the loaded lesson into the next period.
+    click_cell(1, 2);
+    form->edit1->setText("AB");
+    prompter.file_names = {path("neu.vlm")};
+    form->Planladen1->trigger();
+    form->SpeedButton1->click();
+    EXPECT_EQ(sitzung->plan.slot(1, 2, 1).lehrer.text(), "CD");
+    EXPECT_EQ(sitzung->plan.slot(1, 3, 1).lehrer.text(), "CD");
+    EXPECT_EQ(sitzung->plan.slot(1, 3, 1).fach.text(), "De");
+}
+
 struct FailureCase {
     const char* name;
     const char* message;

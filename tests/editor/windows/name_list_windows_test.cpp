@@ -203,7 +203,9 @@ TEST_F(NameListWindowTest, RefusesADuplicateAbbreviationAndOneWithEquals)
     EXPECT_EQ(lies("faecherkrz.int"), "DE=Deutsch\r\nMa=x=y\r\n");
 }
 
-TEST_F(NameListWindowTest, MissingListShowsTheOpenErrorAndNoWindow)
+// A huge list is refused as a missing one is: the window is not shown, so
+// nothing of it can be written back.
+TEST_F(NameListWindowTest, MissingOrHugeListShowsTheOpenErrorAndNoWindow)
 {
     int gezeigt = 0;
     app().modal_hook = [&](QDialog&) {
@@ -212,10 +214,17 @@ TEST_F(NameListWindowTest, MissingListShowsTheOpenErrorAndNoWindow)
     };
     form->Fcherbezeichnungen1->trigger();
     form->Rau1->trigger();
+    schreibe("faecherkrz.int", "De=Deutsch\r\n");
+    std::filesystem::resize_file(im_programmpfad("faecherkrz.int"), 100'000'000);
+    form->Fcherbezeichnungen1->trigger();
     EXPECT_EQ(gezeigt, 0);
-    const std::string grund = " kann nicht geöffnet werden. Das System kann die angegebene Datei nicht finden";
-    EXPECT_EQ(prompter.errors(), (std::vector<std::string>{"Datei " + im_programmpfad("faecherkrz.int") + grund,
-                                                           "Datei " + im_programmpfad("raumkrz.int") + grund}));
+    const std::string fehlt = " kann nicht geöffnet werden. Das System kann die angegebene Datei nicht finden";
+    EXPECT_EQ(prompter.errors(),
+              (std::vector<std::string>{"Datei " + im_programmpfad("faecherkrz.int") + fehlt,
+                                        "Datei " + im_programmpfad("raumkrz.int") + fehlt,
+                                        "Datei " + im_programmpfad("faecherkrz.int")
+                                            + " kann nicht geöffnet werden. Die Datei ist größer als 4 MiB"}));
+    EXPECT_TRUE(form8->ValueListEditor1->rows().empty());
     EXPECT_THROW(form9->init(), rtl::FileOpenError);
 }
 
@@ -250,7 +259,7 @@ TEST_F(NameListWindowTest, AnEditedRowFromALineWithoutEqualsIsWrittenWithIt)
 TEST_F(NameListWindowTest, AFailedWriteKeepsTheWindowOpenWithTheEdits)
 {
     const std::string fehler =
-        "Datei \"" + im_programmpfad("faecherkrz.int") + "\" kann nicht erstellt werden. E/A-Fehler 27";
+        "Datei \"" + im_programmpfad("faecherkrz.int") + "\" kann nicht erstellt werden. E/A-Fehler 1027";
     schreibe("faecherkrz.int", "De=Deutsch\r\n");
     oeffne_faecher([&](TForm8& fenster) {
         tippe(*fenster.ValueListEditor1, 1, 0, "Ma");
