@@ -124,7 +124,6 @@ ReplacingFile::ReplacingFile(const std::string& path, AtALink at_a_link, bool in
             fd_ = ::open(target_.c_str(), O_WRONLY | O_NOFOLLOW | O_CLOEXEC);
         if (fd_ < 0)
             throw_inout_for_errno(errno, target_);
-        in_place_ = true;
         return;
     }
     if (regular)
@@ -169,7 +168,7 @@ void ReplacingFile::write_all(const char* bytes, std::size_t size, off_t offset)
 void ReplacingFile::write(const void* data, std::size_t size)
 {
     const char* bytes = static_cast<const char*>(data);
-    if (in_place_) {
+    if (temp_.empty()) { // in place
         in_place_content_.append(bytes, size);
         return;
     }
@@ -199,7 +198,8 @@ void ReplacingFile::overwrite_in_place()
 
 void ReplacingFile::commit()
 {
-    if (in_place_)
+    const bool in_place = temp_.empty();
+    if (in_place)
         overwrite_in_place();
     if (::fsync(fd_) != 0)
         fail(errno);
@@ -207,8 +207,8 @@ void ReplacingFile::commit()
     fd_ = -1;
     if (closed != 0)
         fail(errno);
-    if (temp_.empty())
-        return; // written in place
+    if (in_place)
+        return;
     if (::rename(temp_.c_str(), target_.c_str()) != 0)
         fail(errno);
     temp_.clear();

@@ -62,7 +62,6 @@ private:
     std::string path_;   // as given, for the errors
     std::string target_; // the name that is replaced
     std::string temp_;   // empty when writing in place
-    bool in_place_ = false;
     std::string in_place_content_; // what commit() writes in place
     off_t written_ = 0;            // into the temporary file
     int fd_ = -1;

@@ -266,10 +266,15 @@ private:
     void tag_neu_zeichnen(); // leere_felder, aufbau_plan, anzeigen
     void tag_neu_zeichnen_auch_nach(const std::function<void()>& schritte); // also when a step fails
     void status_zeigen(int stunde, int klasse); // 0: that panel stays empty
-    void fuelle_stundenfelder();
-    // The edits of every page show what the model holds for the selected
-    // cell (empty where nothing of theirs is selected), after a command has
-    // replaced what lies under the selection.
+    // The edits of a page take what the model holds for the selected cell,
+    // empty where nothing of theirs is selected; set_ansi_text runs their
+    // change handlers, show_ansi_text does not.
+    using Setzen = void (ui::qt::Edit::*)(std::string_view);
+    void fuelle_stundenfelder(Setzen setzen = &ui::qt::Edit::set_ansi_text);
+    void fuelle_klassenfelder(Setzen setzen);
+    void fuelle_zeitfelder(Setzen setzen);
+    // Every page's edits show the model, after a command has replaced what
+    // lies under the selection.
     void eingaben_zeigen();
     void stundenfeld_geaendert(int edit_nummer);
     void klassenfeld_geaendert(ShortString<4> klassentyp::*field, const ui::qt::Edit* edit, bool neu_zeichnen);

@@ -85,18 +85,12 @@ void TForm1::Image1MouseDown(Qt::MouseButton button, int x, int y)
         aufbau_plan();
         anzeigen(auswahl_.tag());
         break;
-    case klickziel::klassenkopf: {
-        const klassentyp& klasse = s_.plan.klasse(folge.neu.klasse);
-        Edit7->set_ansi_text(klasse.klasse.text());
-        Edit8->set_ansi_text(klasse.klassenlehrer.text());
-        Edit9->set_ansi_text(klasse.klassenraum.text());
-        Edit12->set_ansi_text(klasse.wochenstunden.text());
+    case klickziel::klassenkopf:
+        fuelle_klassenfelder(&ui::qt::Edit::set_ansi_text);
         feld(folge.neu, true);
         break;
-    }
     case klickziel::stundenkopf:
-        edit10->set_ansi_text(s_.plan.zeit(folge.neu.stunde).beginn.text());
-        edit11->set_ansi_text(s_.plan.zeit(folge.neu.stunde).ende.text());
+        fuelle_zeitfelder(&ui::qt::Edit::set_ansi_text);
         feld(folge.neu, true);
         break;
     case klickziel::stundenzelle:
@@ -108,30 +102,37 @@ void TForm1::Image1MouseDown(Qt::MouseButton button, int x, int y)
     Notebook1->show_page(seitenname(folge.seite));
 }
 
-void TForm1::fuelle_stundenfelder()
+void TForm1::fuelle_stundenfelder(Setzen setzen)
 {
     const rasterzelle z = auswahl_.zelle();
+    const bool gewaehlt = auswahl_.stundenzelle_gewaehlt();
     for (int nummer = 1; nummer <= 6; ++nummer)
-        stundenedit(nummer)->set_ansi_text(
-            stundenfeld(s_.plan, z.tag, z.stunde, z.klasse, nummer).text());
+        (stundenedit(nummer)->*setzen)(gewaehlt ? stundenfeld(s_.plan, z.tag, z.stunde, z.klasse, nummer).text() : "");
+}
+
+void TForm1::fuelle_klassenfelder(Setzen setzen)
+{
+    const klassentyp* klasse = auswahl_.klasse_gewaehlt() ? &s_.plan.klasse(auswahl_.klasse()) : nullptr;
+    (Edit7->*setzen)(klasse ? klasse->klasse.text() : "");
+    (Edit8->*setzen)(klasse ? klasse->klassenlehrer.text() : "");
+    (Edit9->*setzen)(klasse ? klasse->klassenraum.text() : "");
+    (Edit12->*setzen)(klasse ? klasse->wochenstunden.text() : "");
+}
+
+void TForm1::fuelle_zeitfelder(Setzen setzen)
+{
+    const zeittyp* zeit = auswahl_.stunde_gewaehlt() ? &s_.plan.zeit(auswahl_.stunde()) : nullptr;
+    (edit10->*setzen)(zeit ? zeit->beginn.text() : "");
+    (edit11->*setzen)(zeit ? zeit->ende.text() : "");
 }
 
 void TForm1::eingaben_zeigen()
 {
     // Shown only, never stored: the model holds these texts already, and a
     // cell that is not selected must not be marked.
-    const rasterzelle z = auswahl_.zelle();
-    for (int nummer = 1; nummer <= 6; ++nummer)
-        stundenedit(nummer)->show_ansi_text(
-            auswahl_.stundenzelle_gewaehlt() ? stundenfeld(s_.plan, z.tag, z.stunde, z.klasse, nummer).text() : "");
-    const klassentyp* klasse = auswahl_.klasse_gewaehlt() ? &s_.plan.klasse(z.klasse) : nullptr;
-    Edit7->show_ansi_text(klasse ? klasse->klasse.text() : "");
-    Edit8->show_ansi_text(klasse ? klasse->klassenlehrer.text() : "");
-    Edit9->show_ansi_text(klasse ? klasse->klassenraum.text() : "");
-    Edit12->show_ansi_text(klasse ? klasse->wochenstunden.text() : "");
-    const zeittyp* zeit = auswahl_.stunde_gewaehlt() ? &s_.plan.zeit(z.stunde) : nullptr;
-    edit10->show_ansi_text(zeit ? zeit->beginn.text() : "");
-    edit11->show_ansi_text(zeit ? zeit->ende.text() : "");
+    fuelle_stundenfelder(&ui::qt::Edit::show_ansi_text);
+    fuelle_klassenfelder(&ui::qt::Edit::show_ansi_text);
+    fuelle_zeitfelder(&ui::qt::Edit::show_ansi_text);
 }
 
 void TForm1::stundenfeld_geaendert(int edit_nummer)
