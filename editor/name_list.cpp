@@ -24,6 +24,12 @@ std::string als_zeile(const namens_zeile& zeile)
     return zeile.mit_gleich ? zeile.kuerzel + "=" + zeile.bezeichnung : zeile.kuerzel;
 }
 
+namespace {
+
+std::string schranke_text() { return std::to_string(namensliste_hoechstgroesse >> 20) + " MiB"; }
+
+} // namespace
+
 namensliste lies_namensliste(const std::string& pfad)
 {
     // Opened once beforehand only to learn the system's reason for a failure,
@@ -39,8 +45,7 @@ namensliste lies_namensliste(const std::string& pfad)
         zeilen = rtl::read_text_lines(pfad, namensliste_hoechstgroesse);
     } catch (const rtl::InOutError& fehler) {
         if (fehler.code() == rtl::file_too_large_code)
-            throw rtl::FileOpenError(pfad, "Die Datei ist größer als "
-                                               + std::to_string(namensliste_hoechstgroesse >> 20) + " MiB");
+            throw rtl::FileOpenError(pfad, "Die Datei ist größer als " + schranke_text());
         throw rtl::FileOpenError(pfad, fehler.what());
     }
     namensliste liste;
@@ -54,8 +59,16 @@ void schreibe_namensliste(const std::string& pfad, const namensliste& liste)
 {
     std::vector<std::string> zeilen;
     zeilen.reserve(liste.size());
-    for (const auto& zeile : liste)
+    std::size_t groesse = 0;
+    for (const auto& zeile : liste) {
         zeilen.push_back(als_zeile(zeile));
+        groesse += zeilen.back().size() + 2; // CR LF
+    }
+    // What the reader refuses is never written: the list would be lost to the
+    // next opening. A list read at the bound grows by the line ends added.
+    if (groesse > namensliste_hoechstgroesse)
+        throw rtl::FileCreateError(pfad, "Die Liste wäre größer als " + schranke_text()
+                                             + " und könnte nicht wieder geöffnet werden");
     try {
         rtl::write_text_lines(pfad, zeilen);
     } catch (const rtl::InOutError& fehler) {

@@ -36,7 +36,8 @@ inline constexpr std::size_t namensliste_hoechstgroesse = std::size_t{4} << 20;
 namensliste lies_namensliste(const std::string& pfad);
 
 // Replaces the file by the rows, one CR LF line each, only when all are
-// written; a failure raises rtl::FileCreateError and leaves the old file.
+// written; a failure raises rtl::FileCreateError and leaves the old file. A
+// list that lies_namensliste would refuse is not written.
 void schreibe_namensliste(const std::string& pfad, const namensliste& liste);
 
 // The long name of the first row with "=" whose abbreviation equals kuerzel

@@ -3,11 +3,14 @@
 #include "rtl/errors.h"
 
 #include <cerrno>
+#include <cstdint>
 #include <ctime>
 #include <dirent.h>
 #include <fcntl.h>
 #include <limits.h>
+#include <optional>
 #include <sys/stat.h>
+#include <sys/statvfs.h>
 #include <unistd.h>
 
 namespace rtl {
@@ -73,6 +76,95 @@ void sync_folder(const std::string& folder)
     ::close(fd);
 }
 
+// 0, or the errno of the failure; a write that takes nothing counts as a full disk.
+int write_at(int fd, const char* bytes, std::size_t size, off_t offset)
+{
+    while (size > 0) {
+        const ssize_t n = ::pwrite(fd, bytes, size, offset);
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n <= 0)
+            return n < 0 ? errno : ENOSPC;
+        bytes += n;
+        size -= static_cast<std::size_t>(n);
+        offset += n;
+    }
+    return 0;
+}
+
+// What an in-place overwrite must leave free beyond the new content: the
+// rounding to whole blocks and the file system's own bookkeeping.
+constexpr std::uintmax_t in_place_margin = 64 * 1024;
+
+// The largest old file whose content is kept for putting it back; far
+// beyond any file that the system writes.
+constexpr off_t kept_at_most = off_t{256} << 20;
+
+// The old content of a file to be overwritten, to be put back should the
+// overwrite fail; nothing when it cannot be read (a write-only file) or is
+// too large to be kept.
+std::optional<std::string> content_of(int fd, off_t size)
+{
+    if ((::fcntl(fd, F_GETFL) & O_ACCMODE) == O_WRONLY || size > kept_at_most)
+        return std::nullopt;
+    std::string content(static_cast<std::size_t>(size), '\0');
+    std::size_t got = 0;
+    while (got < content.size()) {
+        const ssize_t n = ::pread(fd, content.data() + got, content.size() - got, static_cast<off_t>(got));
+        if (n < 0 && errno == EINTR)
+            continue;
+        if (n < 0)
+            return std::nullopt;
+        if (n == 0)
+            break;
+        got += static_cast<std::size_t>(n);
+    }
+    content.resize(got);
+    return content;
+}
+
+// ENOSPC when the file system has less room left for unprivileged users than
+// the whole new content and the margin; a copy-on-write file system writes
+// every overwritten block anew, so the old file's own blocks do not count.
+// A file system that reports no figures is left to the write itself.
+int check_room(int fd, std::size_t size)
+{
+    struct statvfs disk {};
+    if (::fstatvfs(fd, &disk) != 0 || disk.f_blocks == 0 || disk.f_frsize == 0)
+        return 0;
+    const std::uintmax_t needed_blocks = (size + in_place_margin + disk.f_frsize - 1) / disk.f_frsize;
+    return disk.f_bavail >= needed_blocks ? 0 : ENOSPC;
+}
+
+// Reserves the blocks of the new length where the file system can, so that
+// a growing file fails before any byte changes. The system call itself, not
+// the C library's imitation, which reads every block and so fails for a
+// write-only file; where the file system has no reservation, the room check
+// stands alone.
+int reserve(int fd, off_t size)
+{
+    if (size == 0)
+        return 0;
+    while (::fallocate(fd, 0, 0, size) != 0) {
+        if (errno == EOPNOTSUPP || errno == ENOSYS)
+            return 0;
+        if (errno != EINTR)
+            return errno;
+    }
+    return 0;
+}
+
+// Overwrites the file with content, cut to its length and synced; 0 or the
+// errno of the first failure.
+int overwrite(int fd, std::string_view content)
+{
+    if (const int err = write_at(fd, content.data(), content.size(), 0))
+        return err;
+    if (::ftruncate(fd, static_cast<off_t>(content.size())) != 0 || ::fsync(fd) != 0)
+        return errno;
+    return 0;
+}
+
 } // namespace
 
 void remove_leftover_temp_files(const std::string& folder)
@@ -117,18 +209,24 @@ ReplacingFile::ReplacingFile(const std::string& path, AtALink at_a_link, bool in
         temp_.clear();
         if (!(in_place_if_folder_protected && regular && (err == EACCES || err == EPERM)))
             throw_inout_for_errno(err, target_);
-        // Nothing of the old file changes before commit(). Reading too lets
-        // the reservation work where the file system has to emulate it.
-        fd_ = ::open(target_.c_str(), O_RDWR | O_NOFOLLOW | O_CLOEXEC);
-        if (fd_ < 0)
-            fd_ = ::open(target_.c_str(), O_WRONLY | O_NOFOLLOW | O_CLOEXEC);
-        if (fd_ < 0)
-            throw_inout_for_errno(errno, target_);
+        open_in_place();
         return;
     }
     if (regular)
         keep_owner(fd_, info);
     if (::fchmod(fd_, regular ? info.st_mode & 07777 : mode_for_new_file()) != 0)
+        fail(errno);
+}
+
+void ReplacingFile::open_in_place()
+{
+    mode_ = Mode::in_place;
+    // Nothing of the old file changes before commit(); reading lets a failed
+    // overwrite put the old content back.
+    fd_ = ::open(target_.c_str(), O_RDWR | O_NOFOLLOW | O_CLOEXEC);
+    if (fd_ < 0)
+        fd_ = ::open(target_.c_str(), O_WRONLY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd_ < 0)
         fail(errno);
 }
 
@@ -140,8 +238,15 @@ ReplacingFile::~ReplacingFile()
         ::unlink(temp_.c_str());
 }
 
+void ReplacingFile::raise_if_failed() const
+{
+    if (failed_with_ != 0)
+        throw_inout_for_errno(failed_with_, target_);
+}
+
 void ReplacingFile::fail(int err)
 {
+    failed_with_ = err;
     if (fd_ >= 0)
         ::close(fd_);
     fd_ = -1;
@@ -151,28 +256,16 @@ void ReplacingFile::fail(int err)
     throw_inout_for_errno(err, target_);
 }
 
-void ReplacingFile::write_all(const char* bytes, std::size_t size, off_t offset)
-{
-    while (size > 0) {
-        const ssize_t n = ::pwrite(fd_, bytes, size, offset);
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            fail(n < 0 ? errno : ENOSPC);
-        bytes += n;
-        size -= static_cast<std::size_t>(n);
-        offset += n;
-    }
-}
-
 void ReplacingFile::write(const void* data, std::size_t size)
 {
+    raise_if_failed();
     const char* bytes = static_cast<const char*>(data);
-    if (temp_.empty()) { // in place
+    if (mode_ == Mode::in_place) {
         in_place_content_.append(bytes, size);
         return;
     }
-    write_all(bytes, size, written_);
+    if (const int err = write_at(fd_, bytes, size, written_))
+        fail(err);
     written_ += static_cast<off_t>(size);
 }
 
@@ -181,34 +274,41 @@ void ReplacingFile::overwrite_in_place()
     struct stat before {};
     if (::fstat(fd_, &before) != 0)
         fail(errno);
+    const std::optional<std::string> old_content = content_of(fd_, before.st_size);
     const auto size = static_cast<off_t>(in_place_content_.size());
-    // The whole new length is reserved first: on a full disk the old file
-    // stays as it was instead of being torn half-way through the overwrite.
-    if (size > 0) {
-        const int err = ::posix_fallocate(fd_, 0, size);
-        if (err != 0) {
-            [[maybe_unused]] const int restored = ::ftruncate(fd_, before.st_size);
-            fail(err);
-        }
+    if (const int err = check_room(fd_, in_place_content_.size()))
+        fail(err);
+    if (const int err = reserve(fd_, size)) {
+        [[maybe_unused]] const int restored = ::ftruncate(fd_, before.st_size);
+        fail(err);
     }
-    write_all(in_place_content_.data(), in_place_content_.size(), 0);
-    if (::ftruncate(fd_, size) != 0)
+    if (const int err = overwrite(fd_, in_place_content_)) {
+        if (old_content) {
+            [[maybe_unused]] const int put_back = overwrite(fd_, *old_content);
+        }
+        fail(err);
+    }
+}
+
+void ReplacingFile::close_file()
+{
+    const int closed = ::close(fd_);
+    fd_ = -1;
+    if (closed != 0)
         fail(errno);
 }
 
 void ReplacingFile::commit()
 {
-    const bool in_place = temp_.empty();
-    if (in_place)
+    raise_if_failed();
+    if (mode_ == Mode::in_place) {
         overwrite_in_place();
+        close_file();
+        return;
+    }
     if (::fsync(fd_) != 0)
         fail(errno);
-    const int closed = ::close(fd_);
-    fd_ = -1;
-    if (closed != 0)
-        fail(errno);
-    if (in_place)
-        return;
+    close_file();
     if (::rename(temp_.c_str(), target_.c_str()) != 0)
         fail(errno);
     temp_.clear();

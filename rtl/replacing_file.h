@@ -32,15 +32,28 @@ inline constexpr std::chrono::minutes leftover_age {5};
 // failure at any point leaves the previous file as it was. Only a regular
 // file (or, as asked, a link) is replaced: a folder, device or pipe at the
 // name is refused, and so is a protected file. The permission bits (and,
-// where allowed, the owner) of a replaced file are kept. Where the folder
-// takes no new file but the existing file is writable and
+// where allowed, the owner) of a replaced file are kept.
+//
+// Where the folder takes no new file but the existing file is writable and
 // in_place_if_folder_protected allows it, the file is written in place: the
-// content is gathered until commit(), which first reserves the whole new
-// length on the disk (a full disk raises "Zu wenig Speicherplatz" with the
-// old file exactly as it was), then overwrites the file, cuts it to the new
-// length and syncs it. Only a crash in the middle of that overwrite can leave
-// a partial file. Errors raise InOutError. Without commit() the temporary
-// file is removed and a file to be written in place is left untouched.
+// content is gathered until commit(). Before any byte of the old file
+// changes, commit() reads the old content and makes sure the file system has
+// room for the whole new content, not only for its growth, since a
+// copy-on-write file system writes every overwritten block anew; a full disk
+// raises "Zu wenig Speicherplatz" with the old file exactly as it was. Then
+// it reserves the growth where the file system can, overwrites the file,
+// cuts it to the new length and syncs it; when one of these fails, the old
+// content and length are written back before the error is raised, as far as
+// the disk still allows. A partial file can still be left by a crash in the
+// middle of the overwrite, by another program filling the disk between the
+// check and the write so that even the write-back fails, and, for a file
+// that may be written but not read (or one beyond 256 MiB, which the system
+// never writes), by any failure of the overwrite, since its old content
+// cannot be read (or kept) to be put back.
+//
+// Errors raise InOutError; after one, every further call raises it again.
+// Without commit() the temporary file is removed and a file to be written in
+// place is left untouched.
 class ReplacingFile {
 public:
     ReplacingFile(const std::string& path, AtALink at_a_link, bool in_place_if_folder_protected);
@@ -55,16 +68,22 @@ public:
     const std::string& target() const { return target_; }
 
 private:
+    enum class Mode { temporary_file, in_place };
+
+    void open_in_place();
+    void raise_if_failed() const;
     [[noreturn]] void fail(int err);
-    void write_all(const char* bytes, std::size_t size, off_t offset);
     void overwrite_in_place();
+    void close_file();
 
     std::string path_;   // as given, for the errors
     std::string target_; // the name that is replaced
-    std::string temp_;   // empty when writing in place
+    Mode mode_ = Mode::temporary_file;
+    std::string temp_;             // the temporary file while it exists
     std::string in_place_content_; // what commit() writes in place
     off_t written_ = 0;            // into the temporary file
     int fd_ = -1;
+    int failed_with_ = 0; // the error that ended the replacement
 };
 
 // Removes temporary files of ours in folder that are older than leftover_age.

@@ -9,6 +9,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-liberation xvfb xauth xdotool x11-utils
   libcups2-dev cups poppler-utils
+  btrfs-progs e2fsprogs  # the small loop-mounted file systems of the save tests
 )
 
 missing=()

@@ -42,10 +42,14 @@ public:
     // after the other, as the pages of that one file.
     virtual void begin_command() {}
     virtual void end_command() {}
+    // The command ended in an error: a printer keeps the jobs handed over
+    // before it, a file gets nothing of the command.
+    virtual void abandon_command() { end_command(); }
 };
 
-// Runs the prints of one command as one command of the printer; the pages
-// done before a failure stay printed. Without a printer the prints run as
+// Runs the prints of one command as one command of the printer; on a printer
+// the pages done before a failure stay printed, into a file a failed command
+// writes nothing. Without a printer the prints run as
 // they are and raise PrinterError::none() themselves.
 inline void print_command(Printer* printer, const std::function<void()>& prints)
 {
@@ -58,7 +62,7 @@ inline void print_command(Printer* printer, const std::function<void()>& prints)
         prints();
     } catch (...) {
         try {
-            printer->end_command();
+            printer->abandon_command();
         } catch (...) { // the first failure is the one to report
         }
         throw;

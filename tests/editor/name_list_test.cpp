@@ -117,4 +117,29 @@ TEST(NamensDatei, FailedWriteRaisesTheCreateErrorAndKeepsTheOldFile)
     EXPECT_THROW(schreibe_namensliste(folder.file("fehlt/faecherkrz.int"), lang), rtl::FileCreateError);
 }
 
+// A list read at the bound grows by the line end added to its last line: it
+// is not written, so that it still opens; a list that ends at the bound is.
+TEST(NamensDatei, AListThatWouldPassTheBoundIsNotWritten)
+{
+    TestFolder folder;
+    const std::string zeile = "De=Deutsch\r\n";
+    const std::string bis_zur_schranke = zeile + "Ku=" + std::string(namensliste_hoechstgroesse - zeile.size() - 3, 'x');
+    const std::string pfad = folder.write("faecherkrz.int", bis_zur_schranke);
+    try {
+        schreibe_namensliste(pfad, lies_namensliste(pfad));
+        ADD_FAILURE() << "no error";
+    } catch (const rtl::FileCreateError& fehler) {
+        EXPECT_EQ(std::string(fehler.what()), "Datei \"" + pfad
+                                                  + "\" kann nicht erstellt werden. Die Liste wäre größer als 4 MiB"
+                                                    " und könnte nicht wieder geöffnet werden");
+    }
+    EXPECT_TRUE(TestFolder::read(pfad) == bis_zur_schranke);
+
+    const std::string mit_zeilenende = bis_zur_schranke.substr(0, bis_zur_schranke.size() - 2) + "\r\n";
+    folder.write("faecherkrz.int", mit_zeilenende);
+    schreibe_namensliste(pfad, lies_namensliste(pfad));
+    EXPECT_TRUE(TestFolder::read(pfad) == mit_zeilenende);
+    EXPECT_EQ(lies_namensliste(pfad).size(), 2u);
+}
+
 } // namespace

@@ -9,7 +9,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <fcntl.h>
+#include <optional>
+#include <sys/resource.h>
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -207,41 +210,109 @@ TEST_F(ReplacingFile, ProtectedFolder)
     EXPECT_EQ(entries_of("real"), (std::vector<std::string>{"protected.dat", "writable.dat"}));
 }
 
-// On a full disk whose folder takes no new file, a save that needs more room
-// than the old file had leaves the old file as it was, byte for byte; one
-// that fits into the old file's room is written and cut to its length.
-TEST_F(ReplacingFile, InPlaceSaveOnAFullDiskNeverTearsTheFile)
+// A card file of 18 cards, for the saves in place.
+constexpr std::size_t card = 1300;
+std::string cards(std::size_t count, char filled_with) { return std::string(count * card, filled_with); }
+
+// Saves content into path as the unprivileged user; the code of the error,
+// or 0. A system error's code (1000 + errno) comes as the errno alone, since
+// the user's exit status holds no more.
+int save_as(const velmora::test::UnprivilegedUser& user, const TestFolder& folder, const std::string& path,
+            const std::string& content, rlim_t file_size_limit = RLIM_INFINITY)
+{
+    return run_as(user, folder.path(), [&] {
+        std::optional<velmora::test::FileSizeLimit> limit;
+        if (file_size_limit != RLIM_INFINITY)
+            limit.emplace(file_size_limit);
+        const int code = inout_code([&] { rtl::write_file_atomically(path, content.data(), content.size()); });
+        return code >= rtl::system_error_base ? code - rtl::system_error_base : code;
+    });
+}
+
+// Where the folder takes no new file, a save in place on a nearly full disk
+// leaves the old file byte for byte with "Zu wenig Speicherplatz", or writes
+// the new content whole; never a mix. The whole new content must fit beside
+// the old file, growing or not, since a copy-on-write file system (btrfs)
+// writes every overwritten block anew. With room to spare it writes.
+TEST(ReplacingFileInPlace, OnANearlyFullDiskTheFileIsNeverTorn)
 {
     const auto user = velmora::test::unprivileged_user();
     if (!user)
         GTEST_SKIP() << velmora::test::no_unprivileged_user;
+    const struct {
+        unsigned free_blocks;
+        bool fits;
+    } rooms[] = {{0, false}, {2, false}, {5, false}, {8, false}, {64, true}};
+    for (const std::string type : {"tmpfs", "btrfs"}) {
+        for (const auto& room : rooms) {
+            for (const std::size_t count : {17, 19}) {
+                const std::string what = type + ", " + std::to_string(room.free_blocks) + " blocks free, "
+                                         + std::to_string(count) + " cards";
+                TestFolder folder;
+                const std::string disk_folder = folder.file("disk");
+                ASSERT_EQ(::mkdir(disk_folder.c_str(), 0755), 0);
+                std::optional<velmora::test::SmallDisk> tmpfs;
+                std::optional<velmora::test::ImageDisk> image;
+                if (type == "tmpfs")
+                    tmpfs.emplace(disk_folder, "1m");
+                else
+                    image.emplace(folder.file("disk.img"), disk_folder, type, std::uintmax_t{120} << 20);
+                if (tmpfs ? !tmpfs->mounted() : !image->mounted())
+                    GTEST_SKIP() << (tmpfs ? velmora::test::SmallDisk::cannot_mount
+                                           : velmora::test::ImageDisk::cannot_mount(type));
+                const std::string path = folder.write("disk/cards.dat", cards(18, 'a'));
+                velmora::test::fill_up_leaving(disk_folder, room.free_blocks);
+                ::chmod(disk_folder.c_str(), 0555);
+
+                EXPECT_EQ(save_as(*user, folder, path, cards(count, 'b')), room.fits ? 0 : 101) << what;
+                EXPECT_TRUE(TestFolder::read(path) == cards(room.fits ? count : 18, room.fits ? 'b' : 'a')) << what;
+            }
+        }
+    }
+}
+
+// A file system without reservation (ext2, and so NFS 3 and many FUSE file
+// systems) saves in place after the room check alone: a file that may be
+// written but not read is written whole, and an overwrite that fails
+// half-way (here at a file size limit) puts the old content back.
+TEST(ReplacingFileInPlace, WhereTheFileSystemCannotReserve)
+{
+    const auto user = velmora::test::unprivileged_user();
+    if (!user)
+        GTEST_SKIP() << velmora::test::no_unprivileged_user;
+    TestFolder folder;
     const std::string disk_folder = folder.file("disk");
     ASSERT_EQ(::mkdir(disk_folder.c_str(), 0755), 0);
-    const velmora::test::SmallDisk disk(disk_folder);
+    const velmora::test::ImageDisk disk(folder.file("disk.img"), disk_folder, "ext2", std::uintmax_t{4} << 20);
     if (!disk.mounted())
-        GTEST_SKIP() << velmora::test::SmallDisk::cannot_mount;
-    constexpr std::size_t card = 1300;
-    const std::string old_content = std::string(18 * card, 'a');
-    const std::string path = folder.write("disk/cards.dat", old_content);
-    velmora::test::fill_up(disk_folder);
+        GTEST_SKIP() << velmora::test::ImageDisk::cannot_mount("ext2");
+    const std::string write_only = folder.write("disk/uvd.txt", "alter Export, etwas länger");
+    ::chmod(write_only.c_str(), 0200);
+    const std::string path = folder.write("disk/cards.dat", cards(18, 'a'));
     ::chmod(disk_folder.c_str(), 0555);
-    const struct {
-        std::size_t cards;
-        int code;
-        std::string content_after;
-    } cases[] = {
-        {19, 101, old_content},
-        {17, 0, std::string(17 * card, 'b')},
-    };
-    for (const auto& c : cases) {
-        const std::string content(c.cards * card, 'b');
-        const int code = run_as(*user, folder.path(), [&] {
-            return inout_code([&] { rtl::write_file_atomically(path, content.data(), content.size()); });
-        });
-        EXPECT_EQ(code, c.code) << c.cards << " cards";
-        EXPECT_TRUE(TestFolder::read(path) == c.content_after) << c.cards << " cards";
+
+    EXPECT_EQ(save_as(*user, folder, write_only, "neuer Export"), 0);
+    EXPECT_EQ(TestFolder::read(write_only), "neuer Export");
+    EXPECT_EQ(save_as(*user, folder, path, cards(21, 'b'), 20 * card), EFBIG);
+    EXPECT_TRUE(TestFolder::read(path) == cards(18, 'a'));
+    EXPECT_EQ(save_as(*user, folder, path, cards(19, 'b')), 0);
+    EXPECT_TRUE(TestFolder::read(path) == cards(19, 'b'));
+}
+
+// A write that failed ends the replacement: whatever comes after raises the
+// same error and nothing is written, into a temporary file or in place.
+TEST_F(ReplacingFile, AfterAFailedWriteEveryCallRaisesAgain)
+{
+    const std::string path = folder.write("real/a.dat", "previous");
+    rtl::ReplacingFile file(path, rtl::AtALink::replace_its_target, true);
+    {
+        const velmora::test::FileSizeLimit limit(4);
+        EXPECT_EQ(inout_code([&] { file.write("too long", 8); }), 1027);
     }
-    EXPECT_EQ(entries_of("disk"), (std::vector<std::string>{"cards.dat", "fill"}));
+    EXPECT_EQ(inout_code([&] { file.write("x", 1); }), 1027);
+    EXPECT_EQ(inout_code([&] { file.commit(); }), 1027);
+    EXPECT_EQ(TestFolder::read(path), "previous");
+    EXPECT_EQ(entries_of("real"), std::vector<std::string>{"a.dat"});
 }
 
 } // namespace

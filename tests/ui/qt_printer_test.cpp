@@ -15,6 +15,7 @@
 #include <QPrinterInfo>
 #include <algorithm>
 #include <filesystem>
+#include <new>
 #include <string>
 #include <sys/stat.h>
 #include <vector>
@@ -223,13 +224,20 @@ TEST(QtPrinterTest, IntoAFileTheJobsOfOneCommandAreItsPagesInOrder)
     ui::print_command(&printer, [&] { print_page(printer, portrait); });
     EXPECT_EQ(page_orientations(file), (std::vector{portrait}));
 
-    // A command that fails keeps the pages printed before.
+    // A command whose page raises while it is drawn (memory running out)
+    // writes no file: the older one stays byte for byte, and the next
+    // command writes its pages.
+    const std::string older = velmora::test::TestFolder::read(file.toStdString());
     EXPECT_THROW(ui::print_command(&printer,
                                    [&] {
                                        print_page(printer, landscape);
-                                       throw ui::PrinterError("kaputt");
+                                       printer.begin_doc();
+                                       printer.canvas().rectangle(10, 10, 100, 100);
+                                       throw std::bad_alloc();
                                    }),
-                 ui::PrinterError);
+                 std::bad_alloc);
+    EXPECT_TRUE(velmora::test::TestFolder::read(file.toStdString()) == older);
+    ui::print_command(&printer, [&] { print_page(printer, landscape); });
     EXPECT_EQ(page_orientations(file), (std::vector{landscape}));
 }
 

@@ -6,6 +6,7 @@
 #include <QFocusEvent>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QScopeGuard>
 #include <QValidator>
 #include <algorithm>
 #include <utility>
@@ -114,9 +115,11 @@ void Edit::set_ansi_text(std::string_view ansi)
 
 void Edit::show_ansi_text(std::string_view ansi)
 {
-    auto handler = std::exchange(on_change, nullptr);
+    // The handler comes back on every way out, also when setting the text raises.
+    const auto put_back = qScopeGuard([this, handler = std::exchange(on_change, nullptr)]() mutable {
+        on_change = std::move(handler);
+    });
     set_ansi_text(ansi);
-    on_change = std::move(handler);
 }
 
 std::string Edit::ansi_text() const { return to_ansi(text()); }

@@ -283,6 +283,15 @@ void QtPrinter::end_command()
         finish_job();
 }
 
+void QtPrinter::abandon_command()
+{
+    in_command_ = false;
+    if (pdf_)
+        drop_open_job();
+    else if (canvas_->drawing())
+        finish_job();
+}
+
 void QtPrinter::setup_dialog(QWidget* parent) { run_printer_setup(*printer_, parent); }
 
 } // namespace ui::qt

@@ -44,7 +44,8 @@ private:
 // or the file. Into a file, the jobs of one command are the pages of one file;
 // they are gathered in memory and the file is written whole when the command
 // ends, as the saves write theirs, so a failed print never leaves a partial
-// file at the name and keeps an older file of that name as it was.
+// file at the name and keeps an older file of that name as it was; a command
+// that ends in an error writes no file at all.
 class QtPrinter : public Printer {
 public:
     QtPrinter();
@@ -63,6 +64,7 @@ public:
     Canvas& canvas() override { return *canvas_; }
     void begin_command() override;
     void end_command() override;
+    void abandon_command() override;
 
     // "Druckereinrichtung...": Qt's print dialog titled "Druckereinrichtung"
     // with the choices that the prints read. Only its "OK" takes the printer,
