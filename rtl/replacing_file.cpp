@@ -274,10 +274,10 @@ void ReplacingFile::overwrite_in_place()
     struct stat before {};
     if (::fstat(fd_, &before) != 0)
         fail(errno);
-    const std::optional<std::string> old_content = content_of(fd_, before.st_size);
-    const auto size = static_cast<off_t>(in_place_content_.size());
     if (const int err = check_room(fd_, in_place_content_.size()))
         fail(err);
+    const std::optional<std::string> old_content = content_of(fd_, before.st_size);
+    const auto size = static_cast<off_t>(in_place_content_.size());
     if (const int err = reserve(fd_, size)) {
         [[maybe_unused]] const int restored = ::ftruncate(fd_, before.st_size);
         fail(err);

@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
+#include <memory>
 #include <optional>
 #include <sys/resource.h>
 #include <string>
@@ -251,13 +252,13 @@ TEST(ReplacingFileInPlace, OnANearlyFullDiskTheFileIsNeverTorn)
                 TestFolder folder;
                 const std::string disk_folder = folder.file("disk");
                 ASSERT_EQ(::mkdir(disk_folder.c_str(), 0755), 0);
-                std::optional<velmora::test::SmallDisk> tmpfs;
-                std::optional<velmora::test::ImageDisk> image;
-                if (type == "tmpfs")
-                    tmpfs.emplace(disk_folder, "1m");
-                else
-                    image.emplace(folder.file("disk.img"), disk_folder, type, std::uintmax_t{120} << 20);
-                if (tmpfs ? !tmpfs->mounted() : !image->mounted())
+                const bool tmpfs = type == "tmpfs";
+                const std::unique_ptr<velmora::test::MountedDisk> disk =
+                    tmpfs ? std::unique_ptr<velmora::test::MountedDisk>(
+                                std::make_unique<velmora::test::SmallDisk>(disk_folder, "1m"))
+                          : std::make_unique<velmora::test::ImageDisk>(folder.file("disk.img"), disk_folder, type,
+                                                                       std::uintmax_t{120} << 20);
+                if (!disk->mounted())
                     GTEST_SKIP() << (tmpfs ? velmora::test::SmallDisk::cannot_mount
                                            : velmora::test::ImageDisk::cannot_mount(type));
                 const std::string path = folder.write("disk/cards.dat", cards(18, 'a'));

@@ -19,28 +19,38 @@
 
 namespace velmora::test {
 
-class SmallDisk {
+// A file system mounted over a folder, unmounted when the object ends.
+class MountedDisk {
 public:
-    SmallDisk(const std::string& folder, const std::string& size = "64k") : folder_(folder)
-    {
-        mounted_ = ::mount("velmora-test", folder.c_str(), "tmpfs", MS_NOSUID | MS_NODEV,
-                           ("size=" + size + ",mode=0777").c_str())
-                   == 0;
-    }
-    ~SmallDisk()
+    virtual ~MountedDisk()
     {
         if (mounted_)
             ::umount2(folder_.c_str(), MNT_DETACH);
     }
-    SmallDisk(const SmallDisk&) = delete;
-    SmallDisk& operator=(const SmallDisk&) = delete;
+    MountedDisk(const MountedDisk&) = delete;
+    MountedDisk& operator=(const MountedDisk&) = delete;
 
     bool mounted() const { return mounted_; }
-    static constexpr const char* cannot_mount = "no small tmpfs can be mounted here (needs root)";
+
+protected:
+    explicit MountedDisk(const std::string& folder) : folder_(folder) {}
+    void set_mounted(bool mounted) { mounted_ = mounted; }
 
 private:
     std::string folder_;
     bool mounted_ = false;
+};
+
+class SmallDisk : public MountedDisk {
+public:
+    SmallDisk(const std::string& folder, const std::string& size = "64k") : MountedDisk(folder)
+    {
+        set_mounted(::mount("velmora-test", folder.c_str(), "tmpfs", MS_NOSUID | MS_NODEV,
+                            ("size=" + size + ",mode=0777").c_str())
+                    == 0);
+    }
+
+    static constexpr const char* cannot_mount = "no small tmpfs can be mounted here (needs root)";
 };
 
 // Runs a program of the system with its output thrown away; true when it
@@ -68,34 +78,22 @@ inline bool run_quietly(std::vector<std::string> command)
 
 // A file system of the given type ("btrfs", "ext2") made in a sparse image
 // file of the given size and loop-mounted over folder.
-class ImageDisk {
+class ImageDisk : public MountedDisk {
 public:
     ImageDisk(const std::string& image, const std::string& folder, const std::string& type, std::uintmax_t bytes)
-        : folder_(folder)
+        : MountedDisk(folder)
     {
         std::ofstream(image, std::ios::binary);
         std::error_code failed;
         std::filesystem::resize_file(image, bytes, failed);
-        mounted_ = !failed && run_quietly({"mkfs." + type, type == "btrfs" ? "-f" : "-F", "-q", image})
-                   && run_quietly({"mount", "-t", type, "-o", "loop", image, folder});
+        set_mounted(!failed && run_quietly({"mkfs." + type, type == "btrfs" ? "-f" : "-F", "-q", image})
+                    && run_quietly({"mount", "-t", type, "-o", "loop", image, folder}));
     }
-    ~ImageDisk()
-    {
-        if (mounted_)
-            ::umount2(folder_.c_str(), MNT_DETACH);
-    }
-    ImageDisk(const ImageDisk&) = delete;
-    ImageDisk& operator=(const ImageDisk&) = delete;
 
-    bool mounted() const { return mounted_; }
     static std::string cannot_mount(const std::string& type)
     {
         return "no " + type + " image can be loop-mounted here (needs root, a loop device and mkfs." + type + ")";
     }
-
-private:
-    std::string folder_;
-    bool mounted_ = false;
 };
 
 // Fills the disk at folder until only about free_blocks of its blocks are

@@ -285,11 +285,12 @@ void QtPrinter::end_command()
 
 void QtPrinter::abandon_command()
 {
+    if (!pdf_) {
+        end_command(); // a printer prints what it was handed
+        return;
+    }
     in_command_ = false;
-    if (pdf_)
-        drop_open_job();
-    else if (canvas_->drawing())
-        finish_job();
+    drop_open_job();
 }
 
 void QtPrinter::setup_dialog(QWidget* parent) { run_printer_setup(*printer_, parent); }
